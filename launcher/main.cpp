@@ -1,0 +1,4 @@
+#include "launcher/program.h"
+#include "toolkit/window/window.h"
+
+int main() { return preau::RunInWindow("depart", preau::launcher::InitProgram); }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/platform/display.h"
+#include "toolkit/platform/key.h"
+
+namespace preau {
+
+using Seconds = std::chrono::duration<double>;
+using namespace std::chrono_literals;  // NOLINT(google-build-using-namespace): durations read as `0.5s`.
+
+/// Thrown by a host's waits when the window is closed. Only `RunProgram` catches it.
+struct Closed {};
+
+/// The program that takes this one's place, and the folder that it works on (empty: the same).
+struct Successor {
+  std::string executable = "depart";
+  std::string folder;
+};
+
+/// All that the platform needs from the outside world. Paths are the system's own, not CP437.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  /// Monotonic, from an arbitrary origin.
+  virtual Seconds Now() = 0;
+  virtual std::tm LocalTime() = 0;
+
+  /// Shows the display and sleeps until then. Keys pressed meanwhile stay in the buffer.
+  virtual void Sleep(const Display& display, Seconds until) = 0;
+  /// Shows the display and sleeps until there is a key to take, or until the deadline.
+  virtual std::optional<Key> AwaitKey(const Display& display, std::optional<Seconds> deadline) = 0;
+  /// Takes a key that is already in the buffer.
+  virtual std::optional<Key> TakeKey() = 0;
+
+  /// Starts a square wave and returns at once.
+  virtual void StartTone(double hertz, Seconds length) = 0;
+
+  /// Where the generator starts, and where it restarts for a program that asks to differ at each run.
+  virtual std::uint64_t FirstSeed() = 0;
+  virtual std::uint64_t ClockSeed() = 0;
+
+  /// Hands a saved job to the default printer, if there is one. False when it is refused.
+  virtual bool Spool(const std::string& path) = 0;
+  /// The folders that could be the pupil's diskette.
+  virtual std::vector<std::string> Diskettes() = 0;
+
+  /// Tells whoever looks after the computer what went wrong. The text is CP437.
+  virtual void Report(std::string_view text) = 0;
+};
+
+}  // namespace preau

@@ -1,0 +1,61 @@
+#include "toolkit/platform/machine.h"
+
+#include <algorithm>
+
+#include "toolkit/platform/picture.h"
+
+namespace preau {
+namespace {
+
+Patch CutAt(const Patch& picture, Point far_corner) {
+  Patch cut{std::clamp(far_corner.x + 1, 0, picture.width), {}};
+  const int height = std::min(far_corner.y + 1, Count(picture.pixels) / picture.width);
+  auto row = picture.pixels.begin();
+  for (int y = 0; y < height; ++y, row += picture.width) cut.pixels.insert(cut.pixels.end(), row, row + cut.width);
+  return cut;
+}
+
+void ShowLastFailure(Machine& m, const RunFailure& failure) {
+  m.Report(failure);
+  m.screen.SetMode(Mode::Text80);
+  m.screen.PrintLine({8, 3}, {kLightRed}, "Le programme doit s'arrêter.\n"_cp);
+  for (const std::string& line : Wrap(Left(failure.what(), 600), 76)) m.screen.PrintLine({kWhite}, "  " + line);
+  m.screen.Print({25, 3}, {kYellow}, "Appuyez sur une touche.");
+  try {
+    m.keyboard.Wait();
+  } catch (const RunFailure& second) {
+    m.Report(second);
+  } catch (const Closed&) {
+    // Closing the window is as good as a key.
+  }
+}
+
+}  // namespace
+
+Machine::Machine(Host& host, std::string folder)
+    : host_(host), random(host.FirstSeed()), files(std::move(folder)) {}
+
+void Machine::DrawPicture(std::string_view name, Point far_corner) {
+  try {
+    const std::optional<Patch> picture = DecodePicture(files.ReadBytes(name));
+    if (!picture) throw RunFailure(name, "image illisible");
+    draw.Put({0, 0}, CutAt(*picture, far_corner));
+  } catch (const RunFailure& failure) {
+    Report(failure);
+  }
+}
+
+Ending RunProgram(Machine& m, const Program& program) {
+  try {
+    return program(m);
+  } catch (const Closed&) {
+    return Ending::Quit;
+  } catch (const RunFailure& failure) {
+    ShowLastFailure(m, failure);
+  } catch (const std::exception& fault) {
+    ShowLastFailure(m, RunFailure("erreur interne", fault.what()));
+  }
+  return Ending::Failed;
+}
+
+}  // namespace preau

@@ -1,0 +1,36 @@
+// How a program starts, goes round its main menu and ends.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "toolkit/platform/machine.h"
+
+namespace preau {
+
+struct MainLoop {
+  /// Reads the program's files. With a handler, a failure here still leads to the main menu.
+  std::function<void()> start = [] {};
+  /// One round of the main menu; an `Ending` leaves the loop.
+  std::function<std::optional<Ending>()> turn;
+  /// Shows the program's own message for a run-time failure. Without one, a failure ends the program.
+  std::function<void()> on_failure{};
+};
+
+/// Runs a program that has the folder to itself. If another copy has it, says so and goes back to the launcher.
+Ending RunMainLoop(Machine& m, const MainLoop& loop);
+
+struct QuitQuestion {
+  Cell at;
+  Ink ink;
+  std::string_view text = "QUITTER ?  Confirmez  O/N ";
+};
+
+/// On "o" or "O", says goodbye on a cleared screen and gives `Ending::Quit`. On any other key, nothing.
+std::optional<Ending> ConfirmQuit(Machine& m, const QuitQuestion& question);
+
+/// Clears the screen and shows `farewell`, if any.
+Ending ReturnToLauncher(Machine& m, std::string_view farewell = {});
+
+}  // namespace preau

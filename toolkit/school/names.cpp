@@ -1,0 +1,81 @@
+#include "toolkit/school/names.h"
+
+#include <algorithm>
+
+#include "toolkit/school/notice.h"
+
+namespace preau {
+namespace {
+
+std::optional<NameFault> FaultOf(std::string_view text) {
+  return ReadsBack(text) ? std::nullopt : std::optional(NameFault::DoesNotReadBack);
+}
+
+std::string Reason(NameFault fault) {
+  switch (fault) {
+    case NameFault::DoesNotReadBack: return "Il ne faut ni espace au début, ni virgule, ni guillemet."_cp;
+    case NameFault::NotAFileName: return "Il ne faut aucun de ces signes : . / \\ : * ? < > |";
+    case NameFault::Reserved: return "Le programme s'en sert déjà pour un de ses fichiers."_cp;
+    case NameFault::Taken: break;
+  }
+  return "Un autre nom commence déjà par les mêmes lettres."_cp;
+}
+
+bool AcceptFromPupil(Machine& m, std::optional<NameFault> fault) {
+  if (!fault) return true;
+  const bool clash = fault == NameFault::Reserved || fault == NameFault::Taken;
+  ShowWarning(m,
+              {"Je ne peux pas t'inscrire sous ce nom.", Reason(*fault),
+               clash ? "Choisis un nom qui commence autrement : mets par exemple l'initiale de ton nom de famille "
+                       "devant ton prénom."_cp
+                     : "Ecris ton nom avec des lettres seulement."});
+  return false;
+}
+
+bool AcceptFromTeacher(Machine& m, std::optional<NameFault> fault) {
+  if (fault)
+    ShowWarning(m, {"Ce texte ne peut pas être enregistré."_cp, Reason(*fault), "Choisissez-en un autre."});
+  return !fault;
+}
+
+}  // namespace
+
+bool ReadsBack(std::string_view text) {
+  return !text.empty() && !text.starts_with(' ') &&
+         std::ranges::none_of(text, [](char c) { return Code(c) < ' ' || c == ',' || c == '"'; });
+}
+
+std::optional<NameFault> FaultOf(std::string_view name, const FileNaming& naming) {
+  if (!ReadsBack(name)) return NameFault::DoesNotReadBack;
+  const std::string file = naming.file_of(name);
+  if (!IsPlainFileName(file) || std::ranges::count(file, '.') > 1) return NameFault::NotAFileName;
+  const auto is_the_file = [&](const std::string& other) { return EqualIgnoringCase(other, file); };
+  if (std::ranges::any_of(naming.reserved, is_the_file)) return NameFault::Reserved;
+  if (std::ranges::any_of(naming.others, is_the_file, naming.file_of)) return NameFault::Taken;
+  return std::nullopt;
+}
+
+bool AcceptPupilName(Machine& m, std::string_view name) { return AcceptFromPupil(m, FaultOf(name)); }
+
+bool AcceptPupilName(Machine& m, std::string_view name, const FileNaming& naming) {
+  return AcceptFromPupil(m, FaultOf(name, naming));
+}
+
+bool AcceptText(Machine& m, std::string_view text) { return AcceptFromTeacher(m, FaultOf(text)); }
+
+bool AcceptTitle(Machine& m, std::string_view title, const FileNaming& naming) {
+  return AcceptFromTeacher(m, FaultOf(title, naming));
+}
+
+std::vector<std::string> ReadNameList(Folder& files, std::string_view file, int most) {
+  return files.Read(file, [&](ItemReader& items) { return items.Strings(items.Integer(0, most)); });
+}
+
+void SaveNameList(Folder& files, std::string_view file, const std::vector<std::string>& names) {
+  ItemWriter items;
+  items.PrintNumber(Count(names));
+  for (const std::string& name : names) items.WriteString(name);
+  files.Save(file, items);
+}
+
+}  // namespace preau

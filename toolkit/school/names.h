@@ -1,0 +1,44 @@
+// Which pupils' names, codes and titles can be kept in a file, and how a refusal is explained.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/platform/machine.h"
+
+namespace preau {
+
+/// Whether a text comes back from a file as it was typed: not empty, with no leading blank, comma, double
+/// quote or control character.
+bool ReadsBack(std::string_view text);
+
+/// For a program where a name also names a file.
+struct FileNaming {
+  std::function<std::string(std::string_view name)> file_of;
+  /// The program's own files.
+  std::vector<std::string> reserved;
+  /// The names that already have a file.
+  std::vector<std::string> others;
+};
+
+enum class NameFault { DoesNotReadBack, NotAFileName, Reserved, Taken };
+
+std::optional<NameFault> FaultOf(std::string_view name, const FileNaming& naming);
+
+/// Whether a new pupil can be registered under this name. If not, the pupil has been told why and what to do,
+/// on a screen of its own.
+bool AcceptPupilName(Machine& m, std::string_view name);
+bool AcceptPupilName(Machine& m, std::string_view name, const FileNaming& naming);
+
+/// The same for a code or a title that the teacher types.
+bool AcceptText(Machine& m, std::string_view text);
+bool AcceptTitle(Machine& m, std::string_view title, const FileNaming& naming);
+
+/// A file that holds a count, then that many names.
+std::vector<std::string> ReadNameList(Folder& files, std::string_view file, int most);
+void SaveNameList(Folder& files, std::string_view file, const std::vector<std::string>& names);
+
+}  // namespace preau

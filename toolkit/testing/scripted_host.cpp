@@ -1,0 +1,114 @@
+#include "toolkit/testing/scripted_host.h"
+
+#include <algorithm>
+
+namespace preau {
+namespace {
+
+constexpr Seconds kLongestRun = 30s;
+// 15 September 2025, 9 o'clock.
+constexpr std::time_t kFirstMorning = 1757926800;
+
+}  // namespace
+
+void ScriptedHost::Close() {
+  closed_ = true;
+  RunToNextWait();
+  if (thread_.joinable()) thread_.join();
+}
+
+void ScriptedHost::Start(std::function<void()> body) {
+  state_ = State::Running;
+  thread_ = std::thread([this, body = std::move(body)] {
+    AwaitTurn(true);
+    body();
+    state_ = State::Ended;
+    GiveTurn(false);
+  });
+  RunToNextWait();
+}
+
+void ScriptedHost::RunToNextWait() { Resume(kLongestRun, true); }
+
+void ScriptedHost::RunFor(Seconds length) { Resume(length, false); }
+
+std::tm ScriptedHost::LocalTime() {
+  const std::time_t time = kFirstMorning + static_cast<std::time_t>(now_.count());
+  std::tm local{};
+  gmtime_r(&time, &local);
+  return local;
+}
+
+void ScriptedHost::Sleep(const Display& display, Seconds until) {
+  log_.scrolled = log_.scrolled || display.scrolls > 0;
+  if (options_.keeps_glimpses) log_.glimpses.push_back(display.VisibleRows());
+  while (until > limit_) {
+    now_ = std::max(now_, limit_);
+    Suspend(State::Running);
+  }
+  Reach(until);
+}
+
+std::optional<Key> ScriptedHost::AwaitKey(const Display& display, std::optional<Seconds> deadline) {
+  log_.scrolled = log_.scrolled || display.scrolls > 0;
+  while (keys_.empty()) {
+    const Seconds reachable = stops_at_key_wait_ ? now_ : limit_;
+    if (deadline && *deadline <= reachable && now_ <= limit_) {
+      Reach(*deadline);
+      return std::nullopt;
+    }
+    now_ = std::max(now_, reachable);
+    Suspend(State::Waiting);
+  }
+  return TakeKey();
+}
+
+std::optional<Key> ScriptedHost::TakeKey() {
+  if (keys_.empty()) return std::nullopt;
+  const Key key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+bool ScriptedHost::Spool(const std::string& path) {
+  log_.printed_paths.push_back(path);
+  return !options_.printer_refuses;
+}
+
+void ScriptedHost::Resume(Seconds length, bool stops_at_key_wait) {
+  if (state_ == State::Ended) return;
+  log_.glimpses.clear();
+  log_.tones.clear();
+  limit_ = now_ + length;
+  stops_at_key_wait_ = stops_at_key_wait;
+  GiveTurn(true);
+  AwaitTurn(false);
+}
+
+void ScriptedHost::Suspend(State state) {
+  if (!closed_) {
+    state_ = state;
+    GiveTurn(false);
+    AwaitTurn(true);
+  }
+  if (closed_) throw Closed{};
+}
+
+// Like a real wait, this one ends a hair after its time: a program that compares the clock with its own sum
+// of durations must find that the time has come, whatever the rounding.
+void ScriptedHost::Reach(Seconds time) { now_ = std::max(now_, time) + 1us; }
+
+void ScriptedHost::GiveTurn(bool to_program) {
+  {
+    const std::scoped_lock lock(mutex_);
+    programs_turn_ = to_program;
+  }
+  turn_changed_.notify_one();
+}
+
+void ScriptedHost::AwaitTurn(bool as_program) {
+  std::unique_lock lock(mutex_);
+  turn_changed_.wait(lock, [&] { return programs_turn_ == as_program; });
+}
+
+}  // namespace preau

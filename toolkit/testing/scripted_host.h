@@ -1,0 +1,93 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "toolkit/platform/host.h"
+
+namespace preau {
+
+struct HostOptions {
+  std::uint64_t seed = 1;
+  std::vector<std::string> diskettes{};
+  bool printer_refuses = false;
+  /// Keeping `HostLog::glimpses` is the slowest part of a long run.
+  bool keeps_glimpses = true;
+};
+
+struct HeardTone {
+  double hertz;
+  Seconds length;
+};
+
+struct HostLog {
+  /// Since the program was last resumed: the rows on show during each pause, and the sounds.
+  std::vector<std::vector<std::string>> glimpses;
+  std::vector<HeardTone> tones;
+  /// Since the start.
+  std::vector<std::string> failures;
+  std::vector<std::string> printed_paths;
+  bool scrolled = false;
+};
+
+/// A host with no window and a virtual clock. The program runs on a thread of its own, but only while
+/// its script waits for it, so the two never run at once.
+class ScriptedHost final : public Host {
+ public:
+  enum class State { Waiting, Running, Ended };
+
+  explicit ScriptedHost(HostOptions options) : options_(std::move(options)) {}
+  /// Closes the window on a program that has not ended.
+  void Close();
+  ~ScriptedHost() override { Close(); }
+
+  /// Runs `body` as the program, up to its first wait for a key.
+  void Start(std::function<void()> body);
+  void Buffer(Key key) { keys_.push_back(key); }
+  /// Runs until the program waits for a key that is not there, for 30 seconds at most.
+  void RunToNextWait();
+  void RunFor(Seconds length);
+
+  [[nodiscard]] State CurrentState() const { return state_; }
+  [[nodiscard]] const HostLog& Log() const { return log_; }
+
+  Seconds Now() override { return now_; }
+  std::tm LocalTime() override;
+  void Sleep(const Display& display, Seconds until) override;
+  std::optional<Key> AwaitKey(const Display& display, std::optional<Seconds> deadline) override;
+  std::optional<Key> TakeKey() override;
+  void StartTone(double hertz, Seconds length) override { log_.tones.push_back({hertz, length}); }
+  std::uint64_t FirstSeed() override { return options_.seed; }
+  std::uint64_t ClockSeed() override { return options_.seed; }
+  bool Spool(const std::string& path) override;
+  std::vector<std::string> Diskettes() override { return options_.diskettes; }
+  void Report(std::string_view text) override { log_.failures.emplace_back(text); }
+
+ private:
+  void Resume(Seconds length, bool stops_at_key_wait);
+  void Suspend(State state);
+  void Reach(Seconds time);
+  void GiveTurn(bool to_program);
+  void AwaitTurn(bool as_program);
+
+  HostOptions options_;
+  HostLog log_;
+  std::deque<Key> keys_;
+  Seconds now_{};
+  Seconds limit_{};
+  bool stops_at_key_wait_ = true;
+  bool closed_ = false;
+  State state_ = State::Ended;
+
+  std::mutex mutex_;
+  std::condition_variable turn_changed_;
+  bool programs_turn_ = false;
+  std::thread thread_;
+};
+
+}  // namespace preau

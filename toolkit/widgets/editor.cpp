@@ -1,0 +1,85 @@
+#include "toolkit/widgets/editor.h"
+
+#include <cmath>
+#include <utility>
+
+namespace preau {
+namespace {
+
+constexpr EditorRules LineRules(int longest) {
+  return {.longest = longest, .last_function_key = 0, .dropped_on_entry = 0};
+}
+
+Key WaitAtCaret(Machine& m, Stir stir) {
+  struct Caret {
+    Screen& screen;
+    ~Caret() { screen.ShowCaret(false); }
+  } const caret{m.screen};
+  m.screen.ShowCaret(true);
+  return m.keyboard.Wait(stir);
+}
+
+void Erase(Machine& m, int count) {
+  for (int i = 0; i < count; ++i) m.screen.Print(std::string{kCursorLeft, ' ', kCursorLeft});
+}
+
+bool Ends(const EditorRules& rules, Key key) {
+  const int function = FunctionNumber(key);
+  return key == Key::Enter || (key == Key::Escape && rules.escape_ends) ||
+         (function > 0 && function <= rules.last_function_key);
+}
+
+bool Erases(const EditorRules& rules, Key key) {
+  return key == Key::Backspace || (rules.left_erases && (key == Key::Left || key == Key::Delete));
+}
+
+bool Accepts(const EditorRules& rules, Key key) {
+  return IsPrintable(key) && (rules.accepted.empty() || Contains(rules.accepted, CharacterOf(key)));
+}
+
+}  // namespace
+
+Answer EditAnswer(Machine& m, const EditorRules& rules, std::string started) {
+  std::string text = std::move(started);
+  m.keyboard.Drop(rules.dropped_on_entry);
+  while (true) {
+    const Key key = WaitAtCaret(m, rules.stir);
+    if (Ends(rules, key)) return {key, text};
+    const bool erases = Erases(rules, key);
+    if (!erases && !Accepts(rules, key)) continue;
+    const char character = rules.capitals ? Upper(CharacterOf(key)) : CharacterOf(key);
+    if (!erases && rules.single_key) return {KeyOf(character), {character}};
+
+    if (erases ? text.empty() : Length(text) >= rules.longest) {
+      if (rules.beeps) m.speaker.Beep();
+    } else if (erases) {
+      text.pop_back();
+      Erase(m, 1);
+    } else {
+      text += character;
+      m.screen.Print(std::string{character});
+    }
+  }
+}
+
+std::string ReadLine(Machine& m, std::optional<int> longest) {
+  auto [key, text] = EditAnswer(m, LineRules(longest.value_or(m.screen.Width() - m.screen.Cursor().col)));
+  if (key == Key::Escape) Erase(m, Length(std::exchange(text, "")));
+  m.screen.PrintLine();
+  return text;
+}
+
+int ReadNumber(Machine& m, int lowest, int highest) {
+  constexpr int kLongestNumber = 6;
+  while (true) {
+    const auto [key, text] = EditAnswer(m, LineRules(kLongestNumber));
+    const std::optional<double> number = key == Key::Escape || text.empty() ? 0 : ParseReal(text);
+    if (number && *number == std::floor(*number) && *number >= lowest && *number <= highest) {
+      m.screen.PrintLine();
+      return static_cast<int>(*number);
+    }
+    Erase(m, Length(text));
+  }
+}
+
+}  // namespace preau

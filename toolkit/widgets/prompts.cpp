@@ -1,0 +1,19 @@
+#include "toolkit/widgets/prompts.h"
+
+namespace preau {
+
+Key AwaitPrompt(Machine& m, const KeyPrompt& prompt) {
+  m.screen.Print(prompt.at, prompt.ink, prompt.text);
+  const Key key = m.keyboard.Wait(prompt.stir);
+  m.screen.Print(prompt.at, prompt.erasing_ink, Blanks(prompt.erased));
+  return key;
+}
+
+void PauseForKey(Machine& m, std::string_view text) {
+  m.screen.Print({25, 1}, text);
+  Key key = m.keyboard.Wait();
+  while (key == Key::Enter) key = m.keyboard.Wait();
+  if (IsPrintable(key)) m.screen.Print(std::string{CharacterOf(key)});
+}
+
+}  // namespace preau

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <deque>
+#include <optional>
+
+#include "toolkit/platform/key.h"
+
+namespace preau {
+
+/// Turns SDL's events into keys. Characters come from text input, which knows the layout and the dead keys;
+/// only named keys come from key codes.
+class KeyBuffer {
+ public:
+  void Serve(const SDL_Event& event);
+
+  [[nodiscard]] bool Empty() const { return keys_.empty(); }
+  std::optional<Key> Take();
+
+ private:
+  void Add(Key key);
+
+  std::deque<Key> keys_;
+  bool decimal_key_down_ = false;
+};
+
+}  // namespace preau

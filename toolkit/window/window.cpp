@@ -1,0 +1,111 @@
+#include "toolkit/window/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "toolkit/platform/system.h"
+#include "toolkit/window/key_buffer.h"
+#include "toolkit/window/sound.h"
+#include "toolkit/window/view.h"
+
+namespace preau {
+namespace {
+
+constexpr Seconds kHalfBlink = 0.4s;
+constexpr Seconds kLongestSleep = 1h;
+
+class WindowHost final : public Host {
+ public:
+  explicit WindowHost(std::string_view name) : name_(name), view_("Préau - " + Upper(name)) {}  // UTF-8
+
+  Seconds Now() override { return std::chrono::steady_clock::now().time_since_epoch(); }
+
+  std::tm LocalTime() override {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+  }
+
+  void Sleep(const Display& display, Seconds until) override {
+    do {
+      ShowAndServe(display, until);
+    } while (Now() < until);
+  }
+
+  std::optional<Key> AwaitKey(const Display& display, std::optional<Seconds> deadline) override {
+    do {
+      ShowAndServe(display, keys_.Empty() ? deadline.value_or(Now() + kLongestSleep) : Now());
+    } while (keys_.Empty() && (!deadline || Now() < *deadline));
+    return keys_.Take();
+  }
+
+  std::optional<Key> TakeKey() override {
+    ServeEvents(0s);
+    return keys_.Take();
+  }
+
+  void StartTone(double hertz, Seconds length) override { sound_.Play(hertz, length, Now()); }
+
+  std::uint64_t FirstSeed() override { return 0; }
+  std::uint64_t ClockSeed() override { return std::chrono::system_clock::now().time_since_epoch().count(); }
+
+  bool Spool(const std::string& path) override { return SendToDefaultPrinter(path); }
+  std::vector<std::string> Diskettes() override { return FindDiskettes(); }
+  void Report(std::string_view text) override { ReportOnErrorOutput(name_, text); }
+
+  void LeaveShapeToSuccessor() const { view_.LeaveShapeToSuccessor(); }
+
+ private:
+  // Sleeps until `until`, or until there is something to do: an event, a blink, the sound device to close.
+  void ShowAndServe(const Display& display, Seconds until) {
+    const Seconds now = Now();
+    const double halves = std::floor(now / kHalfBlink);
+    view_.Show(display, std::fmod(halves, 2) == 0 ? Blink::On : Blink::Off);
+    if (Blinks(display)) until = std::min(until, (halves + 1) * kHalfBlink);
+    if (const std::optional<Seconds> closing = sound_.CloseIfIdle(now)) until = std::min(until, *closing);
+    ServeEvents(until - Now());
+  }
+
+  void ServeEvents(Seconds patience) {
+    SDL_Event event;
+    const int milliseconds = static_cast<int>(std::ceil(std::max(patience, Seconds{}) / 1ms));
+    for (int got = SDL_WaitEventTimeout(&event, milliseconds); got != 0; got = SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) closed_ = true;
+      if (!view_.Serve(event)) keys_.Serve(event);
+    }
+    if (closed_) throw Closed{};
+  }
+
+  std::string name_;
+  View view_;
+  KeyBuffer keys_;
+  Sound sound_;
+  bool closed_ = false;
+};
+
+}  // namespace
+
+int RunInWindow(std::string_view name, const Program& program) {
+  try {
+    Successor successor;
+    {
+      WindowHost host(name);
+      Machine machine(host, ".");
+      const Ending ending = RunProgram(machine, program);
+      if (ending != Ending::HandOver) return ending == Ending::Quit ? EXIT_SUCCESS : EXIT_FAILURE;
+      host.LeaveShapeToSuccessor();
+      successor = machine.successor;
+    }
+    HandOver(name, successor);
+  } catch (const RunFailure& failure) {
+    ReportOnErrorOutput(name, failure.what());
+  }
+  return EXIT_FAILURE;
+}
+
+}  // namespace preau

@@ -1,0 +1,90 @@
+// drive PROGRAM [--seed N]: plays a program on the current folder, with no window and a virtual clock.
+// It reads one command a line:
+//
+//   key NAME...   type TEXT    after each key, the program runs until it waits for the next
+//   press NAME                 puts a key in the buffer; nothing runs
+//   wait SECONDS               lets that time pass
+//   screen        png FILE     what is on the screen
+//
+// and answers each with "= waiting", "= running", "= launcher" or "= exit N".
+#include <iostream>
+#include <stdexcept>
+
+#include "toolkit/platform/system.h"
+#include "toolkit/testing/player.h"
+#include "tools/suite.h"
+
+namespace preau {
+namespace {
+
+Key KeyNamed(const std::string& name) {
+  const std::map<std::string, Key> keys = {
+      {"Enter", Key::Enter}, {"Esc", Key::Escape},    {"Backspace", Key::Backspace},
+      {"Tab", Key::Tab},     {"Space", Key::Space},   {"Up", Key::Up},
+      {"Down", Key::Down},   {"Left", Key::Left},     {"Right", Key::Right},
+      {"Home", Key::Home},   {"End", Key::End},       {"PgUp", Key::PageUp},
+      {"Del", Key::Delete},  {"PgDn", Key::PageDown}, {"PrintScreen", Key::PrintScreen}};
+  if (keys.contains(name)) return keys.at(name);
+  for (int number = 1; number <= 10; ++number) {
+    if (name == "F" + std::to_string(number)) return static_cast<Key>(static_cast<int>(Key::F1) + number - 1);
+  }
+  if (const std::string text = FromUtf8(name); text.size() == 1) return KeyOf(text.front());
+  throw std::invalid_argument("no key is named " + name);
+}
+
+void Obey(Player& player, const std::string& line) {
+  const std::size_t blank = line.find(' ');
+  const std::string command = line.substr(0, blank);
+  const std::string argument = blank == std::string::npos ? "" : line.substr(blank + 1);
+  if (command == "key") {
+    for (const std::string& name : Split(argument)) player.Press(KeyNamed(name));
+  } else if (command == "type") {
+    player.Type(FromUtf8(argument));
+  } else if (command == "press") {
+    player.Buffer(KeyNamed(argument));
+  } else if (command == "wait" && ParseReal(argument).value_or(-1) >= 0) {
+    player.Wait(Seconds(ParseReal(argument).value_or(0)));
+  } else if (command == "screen") {
+    std::cout << player.ScreenText();
+  } else if (command == "png") {
+    if (!player.SavePng(argument)) throw std::invalid_argument(argument + " cannot be written");
+  } else if (!command.empty()) {
+    throw std::invalid_argument("cannot understand: " + line);
+  }
+}
+
+std::string_view StateOf(const Player& player) {
+  const std::optional<Ending> ending = player.Ended();
+  if (!ending) return player.IsWaiting() ? "waiting" : "running";
+  if (ending == Ending::HandOver) return "launcher";
+  return ending == Ending::Quit ? "exit 0" : "exit 1";
+}
+
+void Drive(const std::vector<std::string>& arguments) {
+  const bool seeded = arguments.size() == 3 && arguments[1] == "--seed";
+  if ((arguments.size() != 1 && !seeded) || !Suite().contains(arguments[0])) {
+    throw std::invalid_argument("usage: drive PROGRAM [--seed N]");
+  }
+  Player player(
+      Suite().at(arguments[0]), ".",
+      {.seed = seeded ? std::stoull(arguments[2]) : 0, .diskettes = FindDiskettes(), .keeps_glimpses = false});
+  std::size_t reported = 0;
+  std::string line;
+  do {
+    Obey(player, line);
+    const std::vector<std::string>& failures = player.Log().failures;
+    for (; reported < failures.size(); ++reported) ReportOnErrorOutput(arguments[0], failures[reported]);
+    std::cout << "= " << StateOf(player) << '\n' << std::flush;
+  } while (std::getline(std::cin, line));
+}
+
+}  // namespace
+}  // namespace preau
+
+int main(int argc, char** argv) try {
+  preau::Drive({argv + 1, argv + argc});
+  return 0;
+} catch (const std::exception& error) {
+  std::cerr << "drive: " << error.what() << '\n';
+  return 2;
+}
