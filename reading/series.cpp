@@ -1,0 +1,113 @@
+#include "reading/series.h"
+
+#include <algorithm>
+
+#include "reading/layout.h"
+#include "toolkit/platform/text.h"
+
+namespace preau::reading {
+namespace {
+
+constexpr int kMostPassages = 21;
+constexpr int kMostQuestions = 3;
+constexpr int kMostWords = 24;
+constexpr int kLongestAnswer = 70;
+
+std::vector<std::string> ReadTexts(ItemReader& items, int count, int longest) {
+  std::vector<std::string> texts(count);
+  for (std::string& text : texts) text = items.String(longest);
+  return texts;
+}
+
+Sentence ReadSentence(ItemReader& items) {
+  Sentence sentence;
+  sentence.beginning = items.String();
+  sentence.end = items.String();
+  sentence.middles = items.Strings(items.Integer(0, kMostMiddles - 1) + 1);
+  for (const std::string& middle : sentence.middles) {
+    const std::string wording = sentence.Wording(middle);
+    const int words = Count(WordsOf(wording));
+    items.Require(words > 0, "phrase vide");
+    items.Require(words <= kMostWords && Length(wording) <= kLongestSentence, "phrase trop longue");
+  }
+  sentence.extra_words = ReadTexts(items, items.Integer(0, kMostExtraWords), kLongestWord);
+  return sentence;
+}
+
+Passage ReadPassage(ItemReader& items) {
+  Passage passage{items.String(kLongestSentence), std::vector<Question>(items.Integer(1, kMostQuestions))};
+  for (Question& question : passage.questions) {
+    question = {items.String(kLongestSentence), ReadTexts(items, kAnswersPerQuestion, kLongestAnswer)};
+  }
+  return passage;
+}
+
+ItemWriter SeriesItems(const Series& series) {
+  ItemWriter items;
+  items.PrintNumber(static_cast<int>(series.kind));
+  items.PrintNumber(series.Size());
+  for (const Sentence& sentence : series.sentences) {
+    items.WriteString(sentence.beginning);
+    items.WriteString(sentence.end);
+    items.PrintNumber(Count(sentence.middles) - 1);
+    for (const std::string& middle : sentence.middles) items.WriteString(middle);
+    items.PrintNumber(Count(sentence.extra_words));
+    for (const std::string& word : sentence.extra_words) items.WriteString(word);
+  }
+  return items;
+}
+
+}  // namespace
+
+SeriesKind ReadSeriesKind(ItemReader& items) {
+  const int kind = items.Integer(0, 3);
+  items.Require(kind != 2, "sorte de série inconnue"_cp);
+  return static_cast<SeriesKind>(kind);
+}
+
+std::string SeriesFile(std::string_view name) { return std::string(name) + ".TAV"; }
+
+std::optional<Catalogue> LoadCatalogue(Folder& files) {
+  return files.Read(kCatalogueFile, [](ItemReader& items) -> std::optional<Catalogue> {
+    const int count = items.Integer(0);
+    if (count > kMostSeries) return std::nullopt;
+    Catalogue catalogue(count);
+    for (CatalogueEntry& entry : catalogue) entry = {items.String(kLongestSeriesName), ReadSeriesKind(items)};
+    return catalogue;
+  });
+}
+
+Series LoadSeries(Folder& files, const std::string& name) {
+  return files.Read(SeriesFile(name), [&](ItemReader& items) {
+    Series series{name, ReadSeriesKind(items)};
+    if (series.kind == SeriesKind::Questions) {
+      series.passages.resize(items.Integer(1, kMostPassages));
+    } else {
+      series.sentences.resize(items.Integer(1, kMostSentences));
+    }
+    for (Passage& passage : series.passages) passage = ReadPassage(items);
+    for (Sentence& sentence : series.sentences) sentence = ReadSentence(items);
+    return series;
+  });
+}
+
+std::vector<std::string> LoadWordBank(Folder& files) {
+  return files.Read(kWordBankFile,
+                    [](ItemReader& items) { return ReadTexts(items, items.Integer(0), kLongestWord); });
+}
+
+void SaveSeries(Folder& files, const Series& series, Catalogue catalogue) {
+  files.Save(SeriesFile(series.name), SeriesItems(series));
+  if (std::ranges::count(catalogue, series.name, &CatalogueEntry::name) > 0) return;
+
+  catalogue.push_back({series.name, series.kind});
+  ItemWriter items;
+  items.PrintNumber(Count(catalogue));
+  for (const CatalogueEntry& entry : catalogue) {
+    items.WriteString(entry.name);
+    items.PrintNumber(static_cast<int>(entry.kind));
+  }
+  files.Save(kCatalogueFile, items);
+}
+
+}  // namespace preau::reading
