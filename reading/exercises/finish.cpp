@@ -7,6 +7,7 @@ namespace preau::reading {
 namespace {
 
 constexpr ByLevel<int> kWordsGiven{6, 6, 5, 4, 4, 3, 3, 2, 1};
+constexpr int kLongestInNarrowList = 13;
 
 constexpr KeyPrompt kWait{{25, 1}, {kYellow}};
 // clang-format off
@@ -100,6 +101,8 @@ Outcome FindWord(Machine& m, Run& run, const std::string& word, const Words& lis
 }
 
 Outcome PlaySentence(Machine& m, Run& run, const Words& words, const Words& bank) {
+  run.needs_room = std::max(LongestLength(words), LongestLength(bank)) > kLongestInNarrowList;
+  m.screen.SetWidth(run.Width());
   ShowClues(m, run, Clues(words, run.level));
   GrowingSentence sentence(Rows{5 + run.Factor(), 9}, {kYellow});
   const int given = std::min(kWordsGiven[run.level], Count(words));

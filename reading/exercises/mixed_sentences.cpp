@@ -11,9 +11,6 @@ constexpr ByLevel<int> kThinkingSeconds{10, 7, 4, 12, 8, 4, 15, 10, 5};
 constexpr Ink kPaperInk{kBlack, kGrey};
 constexpr int kRowThatHidesTheHint = 6;
 
-// Three columns of words need the wide screen one level before the other exercises do.
-int FactorOf(const Run& run) { return kSentencesInASet[run.level] > 2 ? 2 : run.Factor(); }
-
 void ShowExample(Machine& m, const Run& run) {
   const Ink ink = run.PlainInk();
   const KeyPrompt wait{{25, 1}, ink};
@@ -53,21 +50,21 @@ void ShowExample(Machine& m, const Run& run) {
 std::string Lateness(const Run& run) { return Number(run.tally.aids) + "retard" + Plural(run.tally.aids); }
 
 Choice ChooseInTime(Machine& m, Run& run, const SentenceSet& set, int cell) {
-  const int factor = FactorOf(run);
-  m.screen.Print({cell % SentenceSet::kRows + 1, 1}, run.PlainInk(), Repeat('_', 40 * factor));
+  const int factor = run.Factor();
+  m.screen.Print({cell % SentenceSet::kRows + 1, 1}, run.PlainInk(), Repeat('_', run.Width()));
   const Seconds start = m.clock.Now();
   const Choice choice = UntilEnterOrEscape(
       cell, [&](int selected) { return FDEROUL(m, set.Cells(), run.PlainInk(), selected, Moves::ColumnsOnly); });
   if (choice.Confirmed() && m.clock.Now() - start > Seconds(kThinkingSeconds[run.level])) {
     ++run.tally.aids;
-    m.screen.Print({20 + factor, 40 * factor - 10}, {kYellow, run.CHARCOUL(kRed)}, Left(Lateness(run), 11));
+    m.screen.Print({20 + factor, run.Width() - 10}, {kYellow, run.CHARCOUL(kRed)}, Left(Lateness(run), 11));
   }
   return choice;
 }
 
 Outcome FollowSentence(Machine& m, Run& run, SentenceSet& set, int column) {
-  const int factor = FactorOf(run);
-  const Cols all{1, 40 * factor};
+  const int factor = run.Factor();
+  const Cols all{1, run.Width()};
   ShowPage(m, {Cleared{run.PlainInk()}, Cell{25, 2}, Unended{"Trouve la suite. (  →  ←  ENTER  )"_cp},
                Blanked{{all, Rows{21, 24}}, kPaperInk}, Cell{20 + factor, 1}, Ink{kYellow, run.CHARCOUL(kRed)},
                "La phrase No" + Number(column + 1) + "commence par :"});
@@ -93,10 +90,10 @@ Outcome FollowSentence(Machine& m, Run& run, SentenceSet& set, int column) {
 
 void ShowFound(Machine& m, const Run& run, int number, std::string_view sentence) {
   const Ink ink = run.PlainInk();
-  const int factor = FactorOf(run);
+  const int factor = run.Factor();
   const int col = factor == 1 ? 30 : 59;
   ShowPage(m, {Cleared{ink}, " Tu as trouvé la phrase No"_cp + Number(number) + ".", "", Ink{kYellow, ink.bg},
-               PASCOUPE(sentence, 40 * factor)});
+               PASCOUPE(sentence, run.Width())});
   BOX1(m, {Cols{28 * factor, factor == 1 ? 39 : 70}, Rows{19, 24}}, ink);
   m.screen.Print({20, 30 * factor + 1}, "Score");
   m.screen.Print({21, 30 * factor - 1}, Number(run.tally.right) + "/" + SignedNumber(run.tally.played));
@@ -135,11 +132,12 @@ Outcome PlaySet(Machine& m, Run& run, Deck& deck) {
 
 void PHMELANG(Machine& m, Run& run) {
   run.tally.aids_are_lateness = true;
+  run.needs_room = kSentencesInASet[run.level] > 2;
   if (!TITREEX(m, "     PHRASES  MELANGEES  ", [&] { ShowExample(m, run); })) return;
   Deck deck(run.series);
-  m.screen.SetWidth(40 * FactorOf(run));
+  m.screen.SetWidth(run.Width());
   while (run.series.Size() - run.tally.done >= kSentencesInASet[kTopLevel]) {
-    if (PlaySet(m, run, deck) == Outcome::Left || !ENCOREAS(m, run, {21, FactorOf(run) + 1})) return;
+    if (PlaySet(m, run, deck) == Outcome::Left || !ENCOREAS(m, run, {21, run.Factor() + 1})) return;
   }
   run.tally.no_more = true;
 }

@@ -18,7 +18,7 @@ void Explain(Machine& m, Ink ink) {
                Framed{{Cols{1, 80}, Rows{1, 8}}, ink}, KeyPrompt{{25, 2}, ink}});
 }
 
-bool IsWide(const Machine& m) { return m.screen.Width() == 80; }
+bool IsWide(const Run& run) { return run.Factor() == 2; }
 
 void ShowScoreLine(Machine& m, const Run& run) {
   const Tally& tally = run.tally;
@@ -30,7 +30,7 @@ void ShowScoreLine(Machine& m, const Run& run) {
 void LetRead(Machine& m, const Run& run, const Passage& passage) {
   const int width = m.screen.Width();
   ShowPage(m,
-           {Cleared{run.PlainInk()}, Blanked{{Cols{1, width}, Rows{1, IsWide(m) ? 4 : 6}}, kPaperInk}, Cell{2, 1},
+           {Cleared{run.PlainInk()}, Blanked{{Cols{1, width}, Rows{1, IsWide(run) ? 4 : 6}}, kPaperInk}, Cell{2, 1},
             PASCOUPE(passage.text, width), Cell{10, 1}, run.PlainInk(), " Lis bien la phrase ci-dessus. ↑ ↑"_cp, "",
             " Quand  tu l'auras bien lue, appuie sur  une touche."});
   ShowScoreLine(m, run);
@@ -39,7 +39,7 @@ void LetRead(Machine& m, const Run& run, const Passage& passage) {
 
 /// Up to Enter, F1 or Escape.
 Choice Ask(Machine& m, const Run& run, const Question& question, const Words& answers) {
-  const Cell at = IsWide(m) ? Cell{7, 12} : Cell{9, 1};
+  const Cell at = IsWide(run) ? Cell{7, 12} : Cell{9, 1};
   const Words lines = Wrap(question.text, m.screen.Width() - at.col + 1);
   m.screen.Clear(run.PlainInk());
   Cell next = at.Down(std::min(0, 2 - Count(lines)));
@@ -56,8 +56,9 @@ Choice Ask(Machine& m, const Run& run, const Question& question, const Words& an
 Outcome PlayPassage(Machine& m, Run& run, const Passage& passage) {
   const Question& question = m.random.Pick(passage.questions);
   const Words answers = OfferedAnswers(question, run.level, m.random);
-  m.screen.SetWidth(LongestLength(answers) + kAroundAnswers > 40 ? 80 : run.Width());
-  const int verdict_col = IsWide(m) ? 50 : 30;
+  run.needs_room = LongestLength(answers) + kAroundAnswers > 40;
+  m.screen.SetWidth(run.Width());
+  const int verdict_col = IsWide(run) ? 50 : 30;
 
   LetRead(m, run, passage);
   while (true) {

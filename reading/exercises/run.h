@@ -19,9 +19,11 @@ struct Run {
   Tally tally{};
   /// The number of the sentence under way, from 1.
   int sentence = 0;
+  /// What is being played would not fit on 40 columns.
+  bool needs_room = false;
 
   /// 1 for the big letters of the low levels, on 40 columns; 2 for 80 columns.
-  [[nodiscard]] int Factor() const { return monochrome || level >= 5 ? 2 : 1; }
+  [[nodiscard]] int Factor() const { return monochrome || needs_room || level >= 5 ? 2 : 1; }
   [[nodiscard]] int Width() const { return 40 * Factor(); }
 
   /// The colour to draw with in place of this one: a monochrome screen has black for some.

@@ -1,0 +1,205 @@
+// Everything around the exercises: menus, pupils, cards, the teacher's screens.
+#include "reading/tests/classroom_fixture.h"
+#include "reading/tests/good_pupil.h"
+
+namespace preau::reading {
+namespace {
+
+using enum Key;
+
+class School : public InClass {
+ protected:
+  Player& OpenResults() {
+    Player& player = Start();
+    player.Enter("d");
+    player.Enter("maitre");
+    player.Enter();
+    return player;
+  }
+};
+
+TEST_F(School, MainMenuQuitsOnlyOnYesAndHandsOverAtOnce) {
+  Player& player = Start();
+  player.Press(Escape);
+  EXPECT_TRUE(ShowsAt(player, {25, 2}, "QUITTER ?  Confirmez  O/N "));
+  player.Type("n");
+  player.Enter("g");
+  player.Type("O");
+  EXPECT_TRUE(player.Glimpsed(" AU REVOIR..."));
+  EXPECT_EQ(player.Ended(), Ending::Quit);
+
+  Start().Enter("f");
+  EXPECT_EQ(player_->Ended(), Ending::HandOver);
+}
+
+TEST_F(School, ANewPupilRisesAndIsFoundAgainAfterARestart) {
+  Offer("EAU", SeriesKind::Independent);
+  Player& player = Start();
+  OpenFirstSeries(player);
+  player.Enter("Marie-Lou");
+  player.Enter("b");
+  Choose(player, 0);
+  GoodPupil(player, LoadSeries(folder_.Files(), "EAU"), 1).PlayRun(0, 5);
+  EXPECT_TRUE(ShowsAt(player, {10, 2}, "Tu joueras au niveau supérieur."_cp));
+  EXPECT_EQ(folder_.Read("nomelev.TAV"), " 1 \n\"MARIE-LOU\"\n");
+  EXPECT_TRUE(folder_.Read("MARIE-LO.TVN")
+                  .starts_with("\"MARIE-LOU\"\n 2 \n 1 \n 1 \n 1 \n 1 \n 1 \n 1 \n 1 \n"
+                               " 1 \n\"09-15-2025\"\n 1 \n\"EAU\"\n 0 \n 5 \n"));
+
+  Player& next_day = Start();
+  OpenFirstSeries(next_day);
+  next_day.Enter("marie-lou");
+  EXPECT_TRUE(Shows(next_day, "Je te connais."));
+  next_day.Enter();
+  EXPECT_TRUE(Shows(next_day, "Tu joueras au niveau  2 ."));
+}
+
+TEST_F(School, NamesThatCannotBeKeptAndAFullClassAreRefused) {
+  Enrol({"ALEXANDRE"});
+  folder_.Write("SYSTEME.TAV", "0,15,10,5,1,50,x,0\n");
+  Player& player = Start();
+  OpenFirstSeries(player);
+  for (const char* const name : {"alexandra", "../x", "a,b", "j.p", "zoe"}) {
+    player.Enter(name);
+    player.Enter("b");
+    EXPECT_TRUE(Shows(player, name[0] == 'z' ? "Il y a déjà 1 élèves inscrits."_cp : "pas t'inscrire"));
+    player.Press(Space);
+  }
+  EXPECT_EQ(folder_.Files().List("*.TVN"), Words{"ALEXANDR.TVN"});
+}
+
+TEST_F(School, AFullLogStopsThePupil) {
+  Enrol({"LEA"});
+  SavePupilCard(folder_.Files(), {.name = "LEA", .results{50, {"01-02-2026", 0, "EAU", {}, 1, 1, 1}}});
+  Player& player = Start();
+  OpenFirstSeries(player);
+  player.Enter("lea");
+  EXPECT_TRUE(Shows(player, "Tu as déjà travaillé 50 fois."_cp));
+  player.Press(Space);
+  EXPECT_TRUE(Shows(player, "Ecris ton nom."));
+}
+
+TEST_F(School, ADamagedSeriesLeadsBackToTheMainMenu) {
+  Offer("EAU", SeriesKind::Independent);
+  for (const char* const text : {"", "0,2\na.,,0,,0\n", "0,41\n", "0,1\na.,,6\n"}) {
+    folder_.Write("EAU.TAV", text);
+    Player& player = Start();
+    player.Press({Enter, Enter});
+    EXPECT_TRUE(ShowsAt(player, {10, 32}, " SERIE ABSENTE "));
+    EXPECT_TRUE(player.Log().failures.at(0).starts_with("EAU.TAV"));
+    player.Press(Space);
+    EXPECT_TRUE(Shows(player, "EXERCICES..."));
+  }
+}
+
+TEST_F(School, TheCodeIsHiddenAndCanBeChanged) {
+  Player& player = Start();
+  player.Enter("d");
+  player.Type("maitre");
+  EXPECT_FALSE(player.Sees("maitre"));
+  player.Enter();
+  player.Enter("b");
+  player.Enter("craie");
+  EXPECT_EQ(folder_.Read("CODE.TAV"), "\"CRAIE\"\n");
+
+  OpenFirstSeries(player);
+  player.Enter("0");
+  player.Enter();
+  EXPECT_TRUE(Shows(player, "Ecris ton nom."));
+  player.Enter("0");
+  player.Enter("maitre");
+  EXPECT_TRUE(Shows(player, " Code incorrect "));
+}
+
+TEST_F(School, TheTeacherCorrectsPrintsAndDeletes) {
+  Enrol({"LEA", "TOM"});
+  SavePupilCard(folder_.Files(), {.name = "TOM", .results{{"01-02-2026", 3, "EAU", {}, 2, 3, 4}}});
+  Player& player = OpenResults();
+  player.Press({F2, Down, Enter, Escape, Down, Enter});
+  player.Enter("12");
+  player.Enter("7");
+  EXPECT_EQ(CardOf("TOM").levels[1], 7);
+
+  player.Press({F4, F2, Space, Down, Enter, F6, F2});
+  const std::string line = "01-02-2026     F l a s h         EAU        2 ph. faites    Sc: 3 / 4      75 %";
+  EXPECT_TRUE(ShowsAt(player, {4, 1}, line));
+  EXPECT_TRUE(Contains(folder_.Printed(), "\nTOM                   1      7      1 "));
+  EXPECT_TRUE(Contains(folder_.Printed(), line));
+
+  player.Press({F1, F3, Enter, F5, F2});
+  player.Enter("Oui");
+  EXPECT_EQ(folder_.Files().List("*.TVN"), Words{"TOM.TVN"});
+  player.Press({F5, F2});
+  player.Enter("oui");
+  EXPECT_EQ(folder_.Read("nomelev.TAV"), " 0 \n");
+  EXPECT_FALSE(folder_.Files().Exists("TOM.TVN"));
+  EXPECT_TRUE(RanCleanly(player));
+}
+
+TEST_F(School, ABadCardNeitherLocksTheTeacherOutNorKeepsItsPupil) {
+  Enrol({"LEA", "TOM"});
+  folder_.Files().Remove("LEA.TVN");
+  folder_.Write("TOM.TVN", "TOM,77");
+  Player& player = OpenResults();
+  EXPECT_TRUE(Shows(player, "fiche illisible"));
+  player.Press({F4, F2, Space, F3, Enter, F3, Enter});
+  EXPECT_TRUE(Shows(player, " La liste est vide."));
+}
+
+TEST_F(School, ACardGoesToTheDiskette) {
+  Enrol({"LEA"}, 4);
+  const ClassFolder diskette;
+  Player& player = Start({.diskettes = {diskette.Path()}});
+  player.Enter("b");
+  player.Enter("lea");
+  EXPECT_EQ(diskette.Read("LEA.TVN"), folder_.Read("LEA.TVN"));
+}
+
+TEST_F(School, InformationPagesFollowOneAnother) {
+  folder_.Write("SYSTEME.TAV", "0,10,5,2,40,50,x,0\n");
+  Player& player = Start();
+  player.Enter("c");
+  player.Enter();
+  EXPECT_TRUE(Shows(player, "environ 442 phrases et 5 textes"));
+  player.Press({Space, Enter, Space, Enter, Space, Enter, Enter, Space});
+  player.Enter("d");
+  EXPECT_TRUE(Shows(player, "en créer 63 pour"_cp));
+  player.Press({Space, Escape});
+  player.Enter("e");
+  player.Press({Space, Enter, Space});
+  EXPECT_TRUE(Shows(player, "page 2/2"));
+  for (int page = 6; page <= 10; ++page) player.Press({Space, Enter});
+  EXPECT_TRUE(Shows(player, "EXERCICES..."));
+  EXPECT_TRUE(RanCleanly(player));
+}
+
+TEST_F(School, AStoryMadeInTheUtilityIsCorrectedPrintedAndPlayed) {
+  Offer("EAU", SeriesKind::Independent);
+  Enrol({"LEA"});
+  Player& player = Start();
+  for (const char* const line : {"e", "maitre", "b", "systeme", "", "eau", "", "conte", "Le soir,", "le chat",
+                                 "Tom", "", "dort.", "loup", ""}) {
+    player.Enter(line);
+  }
+  EXPECT_TRUE(Shows(player, "cette phrase en a 5."));
+  player.Press({Space, Enter, Enter, Enter, Enter, Backspace});
+  player.Enter(" sur le mur du vieux jardin.");
+  player.Press({Enter, Enter, Enter});
+  player.Enter("b");
+  EXPECT_TRUE(Shows(player, "ou  Le soir, Tom dort sur le mur du vieux jardin."));
+  player.Press(Space);
+  player.Enter("d");
+  player.Press(Space);
+  player.Enter("d");
+  player.Press({Down, Enter, Space, Escape});
+  EXPECT_TRUE(Contains(folder_.Printed(), " 1.  Le soir, le chat dort sur le mur du vieux jardin.\n"));
+
+  player.Press({Enter, Down, Enter, Enter});
+  player.Enter("lea");
+  Choose(player, 1);
+  GoodPupil(player, LoadSeries(folder_.Files(), "CONTE"), 1).PlayRun(1);
+  EXPECT_EQ(CardOf("LEA").results.at(0).done, 1);
+}
+
+}  // namespace
+}  // namespace preau::reading

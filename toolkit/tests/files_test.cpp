@@ -1,0 +1,98 @@
+#include <sstream>
+
+#include "toolkit/platform/system.h"
+#include "toolkit/testing/expect.h"
+
+namespace preau {
+namespace {
+
+using Names = std::vector<std::string>;
+
+TEST(Items, AreReadAsTheyWereWritten) {
+  ItemWriter out;
+  out.PrintNumber(-12);
+  out.WriteLine({Quoted(" a, b"), "7"});
+  out.PrintLine("  plain , 2.5 3.5");
+  out.PrintLine("a \"whole\", line");
+  EXPECT_TRUE(out.Bytes().starts_with("-12 \r\n\" a, b\",7\r\n"));
+
+  ItemReader in("F", out.Bytes());
+  EXPECT_EQ(in.Integer(), -12);
+  EXPECT_EQ(in.String(), " a, b");
+  EXPECT_EQ(in.Long(), 7);
+  EXPECT_EQ(in.String(), "plain ");
+  EXPECT_EQ(in.Integer(), 2);
+  EXPECT_EQ(in.Integer(), 4);
+  EXPECT_EQ(in.Line(), "a \"whole\", line");
+  EXPECT_TRUE(in.AtEnd());
+  EXPECT_THROW(in.String(), RunFailure);
+}
+
+TEST(Items, ANumberThatIsNotOneNamesFileAndLine) {
+  for (const char* const bad : {"", "abc", "1x", "40000", "1e999", "nan", "-"}) {
+    ItemReader in("F", std::string("1\r\n") + bad);
+    in.Integer();
+    try {
+      in.Integer();
+      ADD_FAILURE() << bad;
+    } catch (const RunFailure& failure) {
+      EXPECT_TRUE(std::string(failure.what()).starts_with("F, ligne 2")) << failure.what();
+    }
+  }
+}
+
+TEST(Folder, MatchesNamesInAnyCaseAndStaysInside) {
+  ClassFolder folder;
+  folder.Write("Liste.TAV", "old");
+  folder.Write("LISTE.tav", "new");
+  EXPECT_EQ(folder.Files().List("*.tav"), Names{"Liste.TAV"});
+  EXPECT_EQ(folder.Read("liste.tav"), "new");
+  for (const char* const name : {"../x", "a/b", "", "..", "a*"})
+    EXPECT_THROW(folder.Write(name, ""), RunFailure) << name;
+  folder.Files().Remove("absent");
+}
+
+TEST(Folder, AFileThatWasNotReadWholeIsCopiedAsideOnce) {
+  const ClassFolder folder;
+  Folder(folder.Path()).Overwrite("good", "1");
+  Folder(folder.Path()).Overwrite("bad", "x, a year of work");
+  Folder files(folder.Path());
+  const auto read = [](ItemReader& items) { return items.Integer(); };
+  files.Read("good", read);
+  EXPECT_THROW(files.Read("bad", read), RunFailure);
+  for (const char* const name : {"good", "bad", "bad"}) files.Save(name, {});
+  EXPECT_EQ(files.List(), (Names{"bad", "bad.abime", "good"}));
+  EXPECT_EQ(files.ReadBytes("bad.abime"), "x, a year of work");
+}
+
+TEST(Printer, KeepsEachJobInUtf8AndReportsARefusal) {
+  ClassFolder folder;
+  const Program program = ProgramOf([](Machine& m) {
+    m.screen.Print({2, 3}, "été"_cp);
+    m.keyboard.Wait();
+  });
+  Player player(program, folder.Path());
+  player.Press({Key::PrintScreen, Key::PrintScreen});
+  EXPECT_FALSE(player.Ended());
+  const Folder jobs = folder.Files().Subfolder("impressions");
+  ASSERT_EQ(jobs.List(), (Names{"2025-09-15_09-00-00.txt", "2025-09-15_09-00-00_2.txt"}));
+  EXPECT_TRUE(jobs.ReadBytes(jobs.List()[0]).starts_with("\n  été\n"));  // UTF-8
+
+  Player refused(program, folder.Path(), {.printer_refuses = true});
+  refused.Press(Key::PrintScreen);
+  EXPECT_TRUE(Shows(refused, "l'imprimante refuse"));
+  refused.Press(Key::Space);
+  EXPECT_EQ(refused.Ended(), Ending::Failed);
+}
+
+TEST(System, OnlyVolumesMountedByTheDesktopAreDiskettes) {
+  std::istringstream mounts(
+      "/dev/sda1 / ext4 rw 0 0\n"
+      "/dev/sdb1 /media/ecole/MA\\040CLE vfat rw 0 0\n"
+      "/dev/sr0 /media/ecole/CD iso9660 ro 0 0\n"
+      "tmpfs /run/media/x tmpfs rw 0 0\n");
+  EXPECT_EQ(RemovableVolumes(mounts), Names{"/media/ecole/MA CLE"});
+}
+
+}  // namespace
+}  // namespace preau

@@ -1,0 +1,70 @@
+#include "toolkit/school/access_code.h"
+#include "toolkit/school/diskette.h"
+#include "toolkit/school/main_loop.h"
+#include "toolkit/school/names.h"
+#include "toolkit/testing/expect.h"
+
+namespace preau {
+namespace {
+
+TEST(Names, MustReadBackAndHaveAFileOfTheirOwn) {
+  const FileNaming naming{
+      [](std::string_view name) { return Left(name, 8) + ".dxl"; }, {"systeme.dxl"}, {"ALEXANDRE"}};
+  const std::pair<const char*, std::optional<NameFault>> cases[] = {
+      {"ZOé D'ARC"_cp, std::nullopt},       {"ALEXANDRA", NameFault::Taken},     {"SYSTEME", NameFault::Reserved},
+      {" LEA", NameFault::DoesNotReadBack}, {"A,B", NameFault::DoesNotReadBack}, {"", NameFault::DoesNotReadBack},
+      {"../X", NameFault::NotAFileName},    {"A*", NameFault::NotAFileName},     {"J.P", NameFault::NotAFileName},
+  };
+  for (const auto& [name, fault] : cases) EXPECT_EQ(FaultOf(name, naming), fault) << name;
+  EXPECT_FALSE(Opens("", ""));
+}
+
+TEST(MainLoop, HandlesAFailedStartAndKeepsASecondCopyOut) {
+  const ClassFolder folder;
+  const Program program = [](Machine& m) {
+    return RunMainLoop(m, {.start = [&] { std::ignore = m.files.ReadBytes("absent"); },
+                           .turn =
+                               [&] {
+                                 return ConfirmQuit(m, {{25, 1}, {kWhite}});
+                               },
+                           .on_failure = [&] { m.screen.Print("ERREUR"); }});
+  };
+  const Player first(program, folder.Path());
+  EXPECT_TRUE(Shows(first, "ERREUR"));
+  EXPECT_TRUE(Shows(first, "QUITTER ?"));
+  EXPECT_TRUE(first.Log().failures.at(0).starts_with("absent : "));
+
+  Player second(program, folder.Path());
+  EXPECT_TRUE(Shows(second, "en cours d'utilisation"));
+  second.Press(Key::Space);
+  EXPECT_EQ(second.Ended(), Ending::HandOver);
+}
+
+TEST(Diskette, SaysItIsDoneOnlyWhenItIs) {
+  const ClassFolder diskette;
+  const Program program = ProgramOf([](Machine& m) {
+    StoreOnDiskette(m, [](const std::string& name) {
+      return name == "A/B" ? std::optional(DisketteFile{DisketteFileName(name, ".x"), {}}) : std::nullopt;
+    });
+  });
+  const struct {
+    std::vector<std::string> diskettes;
+    const char* name;
+    const char* message;
+  } cases[] = {
+      {{}, nullptr, "Je ne trouve pas"},
+      {{"a", "b"}, nullptr, "plusieurs disquettes"},
+      {{diskette.Path()}, "zoe", "pas de résultats"_cp},
+      {{diskette.Path() + "/gone"}, "a/b", "pas pu écrire"_cp},
+      {{diskette.Path()}, "a/b", "fichier A_B.x"},
+  };
+  for (const auto& [diskettes, name, message] : cases) {
+    Player player(program, ".", {.diskettes = diskettes});
+    if (name != nullptr) player.Enter(name);
+    EXPECT_TRUE(Shows(player, message));
+  }
+  EXPECT_EQ(diskette.Read("A_B.x"), "");
+}
+
+}  // namespace
+}  // namespace preau
