@@ -17,17 +17,8 @@
 namespace preau {
 namespace {
 
-Key KeyNamed(const std::string& name) {
-  const std::map<std::string, Key> keys = {
-      {"Enter", Key::Enter}, {"Esc", Key::Escape},    {"Backspace", Key::Backspace},
-      {"Tab", Key::Tab},     {"Space", Key::Space},   {"Up", Key::Up},
-      {"Down", Key::Down},   {"Left", Key::Left},     {"Right", Key::Right},
-      {"Home", Key::Home},   {"End", Key::End},       {"PgUp", Key::PageUp},
-      {"Del", Key::Delete},  {"PgDn", Key::PageDown}, {"PrintScreen", Key::PrintScreen}};
-  if (keys.contains(name)) return keys.at(name);
-  for (int number = 1; number <= 10; ++number) {
-    if (name == "F" + std::to_string(number)) return static_cast<Key>(static_cast<int>(Key::F1) + number - 1);
-  }
+Key KeyOrCharacter(const std::string& name) {
+  if (const std::optional<Key> key = KeyNamed(name)) return *key;
   if (const std::string text = FromUtf8(name); text.size() == 1) return KeyOf(text.front());
   throw std::invalid_argument("no key is named " + name);
 }
@@ -37,11 +28,11 @@ void Obey(Player& player, const std::string& line) {
   const std::string command = line.substr(0, blank);
   const std::string argument = blank == std::string::npos ? "" : line.substr(blank + 1);
   if (command == "key") {
-    for (const std::string& name : Split(argument)) player.Press(KeyNamed(name));
+    for (const std::string& name : Split(argument)) player.Press(KeyOrCharacter(name));
   } else if (command == "type") {
     player.Type(FromUtf8(argument));
   } else if (command == "press") {
-    player.Buffer(KeyNamed(argument));
+    player.Buffer(KeyOrCharacter(argument));
   } else if (command == "wait" && ParseReal(argument).value_or(-1) >= 0) {
     player.Wait(Seconds(ParseReal(argument).value_or(0)));
   } else if (command == "screen") {

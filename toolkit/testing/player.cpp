@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <map>
 
 #include "toolkit/platform/raster.h"
 
@@ -18,6 +19,20 @@ std::optional<Cell> FindIn(const std::vector<std::string>& rows, std::string_vie
 }
 
 }  // namespace
+
+std::optional<Key> KeyNamed(const std::string& name) {
+  const std::map<std::string, Key> keys = {
+      {"Enter", Key::Enter}, {"Esc", Key::Escape},    {"Backspace", Key::Backspace},
+      {"Tab", Key::Tab},     {"Space", Key::Space},   {"Up", Key::Up},
+      {"Down", Key::Down},   {"Left", Key::Left},     {"Right", Key::Right},
+      {"Home", Key::Home},   {"End", Key::End},       {"PgUp", Key::PageUp},
+      {"Del", Key::Delete},  {"PgDn", Key::PageDown}, {"PrintScreen", Key::PrintScreen}};
+  if (keys.contains(name)) return keys.at(name);
+  for (int number = 1; number <= 10; ++number) {
+    if (name == "F" + std::to_string(number)) return static_cast<Key>(static_cast<int>(Key::F1) + number - 1);
+  }
+  return std::nullopt;
+}
 
 Player::Player(const Program& program, std::string folder, HostOptions options)
     : host_(std::move(options)), machine_(host_, std::move(folder)) {

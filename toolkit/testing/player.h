@@ -11,6 +11,9 @@
 
 namespace preau {
 
+/// Enter Esc Backspace Tab Space Up Down Left Right Home End PgUp PgDn Del F1 to F10 PrintScreen.
+std::optional<Key> KeyNamed(const std::string& name);
+
 /// Somebody at the keyboard of a real program. Texts are CP437.
 class Player {
  public:

@@ -1,0 +1,85 @@
+// Each save of each scenario, stopped or refused at each of its steps.
+#include <filesystem>
+#include <map>
+
+#include "tests/disk_steps.h"
+#include "tests/scenarios.h"
+
+namespace preau {
+namespace {
+
+using Contents = std::map<std::string, std::string>;
+
+Contents ContentsOf(ClassFolder& folder) {
+  Contents contents;
+  for (const std::string& name : folder.Files().List("*")) {
+    if (Contains(name, '.')) contents[name] = folder.Files().ReadBytes(name);
+  }
+  return contents;
+}
+
+// From one step to the next, a file may only go from one whole content to another. Since a save takes several
+// steps, a content that the very next step changes again was a half-written one.
+void ExpectOnlyWholeFiles(const std::vector<Contents>& steps) {
+  for (std::size_t step = 1; step < steps.size(); ++step) {
+    for (const auto& [name, bytes] : steps[step]) {
+      const auto stays = [&, &name = name, &bytes = bytes](std::size_t other) {
+        return other == steps.size() || (steps[other].contains(name) && steps[other].at(name) == bytes);
+      };
+      EXPECT_TRUE(!bytes.empty() && (stays(step - 1) || stays(step + 1))) << name << " at step " << step;
+    }
+  }
+}
+
+TEST_P(EveryProgram, StartsAgainWhereverASaveWasStopped) {
+  for (const Scenario& scenario : GetParam().scenarios) {
+    SCOPED_TRACE(ToUtf8(scenario.keys));
+    const auto folder = FreshFolder();
+    // What the disk would hold if the power went off just before each step.
+    std::vector<std::unique_ptr<ClassFolder>> stopped;
+    const auto keep_copy = [&] {
+      std::filesystem::copy(folder->Path(), stopped.emplace_back(std::make_unique<ClassFolder>())->Path());
+      return true;
+    };
+    {
+      const DiskWatch watch({.on_change = keep_copy});
+      Play(*Start(*folder), scenario);
+    }
+
+    std::vector<Contents> steps;
+    for (const auto& copy : stopped) {
+      steps.push_back(ContentsOf(*copy));
+      const auto player = Start(*copy);
+      Play(*player, GetParam().scenarios.front(), "ZOE");
+      ASSERT_EQ(player->Log().failures, std::vector<std::string>{});
+    }
+    ExpectOnlyWholeFiles(steps);
+  }
+}
+
+TEST_P(EveryProgram, ReportsASaveThatIsRefusedAtAnyStep) {
+  for (const Scenario& scenario : GetParam().scenarios) {
+    for (int refused_step = 0;; ++refused_step) {
+      SCOPED_TRACE(ToUtf8(scenario.keys) + ", step" + Number(refused_step));
+      const auto folder = FreshFolder();
+      std::optional<Contents> at_refusal;
+      int step = 0;
+      const DiskWatch watch({.on_change = [&] {
+        if (step++ != refused_step) return true;
+        at_refusal = ContentsOf(*folder);
+        return false;
+      }});
+      const auto player = Start(*folder);
+      for (const std::string& word : Split(scenario.keys)) {
+        if (!at_refusal) Play(*player, {word, ""});
+      }
+      if (!at_refusal) break;
+      ASSERT_FALSE(player->Log().failures.empty()) << player->ScreenText();
+      ASSERT_TRUE(player->Log().failures.front().ends_with("disque plein"));
+      ASSERT_TRUE(ContentsOf(*folder) == at_refusal) << "a file changed after the refusal";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace preau

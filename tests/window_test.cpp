@@ -1,0 +1,129 @@
+// The real executables, in a real window, on a French keyboard. The screen-copy key is how the test reads them.
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "toolkit/testing/expect.h"
+#include "tools/desktop.h"
+
+namespace preau {
+namespace {
+
+using enum KeyPlace;
+
+struct Tour {
+  std::string executable;
+  std::string title;
+  std::vector<KeyPlace> way_back{End, Up, Enter};
+};
+
+// In the order of the launcher's menu.
+const std::vector<Tour> kTours = {
+    {"taviprog", "EXERCICES..."},
+};
+
+class Window : public ::testing::Test {
+ protected:
+  Window() {
+    // Stand-ins for the system's commands, alone on the path: nothing reaches a real printer.
+    AddCommand("lpstat", "echo 'system default destination: school'");
+    AddCommand("lp", "echo \"$1\" >'" + commands_.Path() + "/job'");
+    std::vector<std::string> variables = desktop_.Variables();
+    // SDL and Xlib keep some memory to the end.
+    variables.insert(variables.end(), {"PREAU_CLASSE=" + class_folder_.Path(), "PATH=" + commands_.Path(),
+                                       "ASAN_OPTIONS=detect_leaks=0"});
+    process_.emplace(std::vector{BuiltExecutable("depart")}, class_folder_.Path(), variables);
+  }
+
+  ::testing::AssertionResult Shows(const std::string& executable, std::string_view text) {
+    const bool open = Eventually([&] { return desktop_.FocusedTitle().ends_with(Upper(executable)); });
+    std::string screen;
+    if (open && Eventually([&] { return Contains(screen = ScreenCopy(), text); }) && desktop_.ShowsSomething()) {
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << desktop_.FocusedTitle() << " shows\n" << ToUtf8(screen);
+  }
+
+  // Some menus throw away a key that comes too soon after another: each is let through first.
+  void Strike(const std::vector<KeyPlace>& keys) {
+    for (const KeyPlace& key : keys) {
+      desktop_.Strike({key});
+      if (&key != &keys.back()) ScreenCopy();
+    }
+  }
+
+  std::string ScreenCopy() {
+    commands_.Files().Remove("job");
+    desktop_.Strike({Control, P});
+    std::string path;
+    const auto spooled = [&] { return !std::getline(std::ifstream(commands_.Path() + "/job"), path).fail(); };
+    if (!Eventually(spooled, 5ms, 5s)) return "";
+    return FromUtf8((std::ostringstream() << std::ifstream(path).rdbuf()).str());
+  }
+
+  int ExitStatus() {
+    Eventually([&] { return process_->ExitStatus().has_value(); });
+    return process_->ExitStatus().value_or(-1);
+  }
+
+  ClassFolder class_folder_;
+  ClassFolder commands_;
+  Desktop desktop_;
+  std::optional<Process> process_;
+
+ private:
+  void AddCommand(const std::string& name, const std::string& line) {
+    commands_.Files().Overwrite(name, "#!/bin/sh\n" + line + "\n");
+    std::filesystem::permissions(commands_.Files().PathOf(name), std::filesystem::perms::owner_all);
+  }
+};
+
+TEST_F(Window, TakesAccentsDeadKeysAndTheKeypad) {
+  ASSERT_TRUE(Shows("depart", "TAVIPROG"));
+  Strike({Enter});
+  ASSERT_TRUE(Shows("taviprog", "EXERCICES..."));
+  Strike({Enter, Enter, KeypadEnter});
+  ASSERT_TRUE(Shows("taviprog", "Ecris ton nom."));
+  for (const std::vector<KeyPlace>& stroke : std::vector<std::vector<KeyPlace>>{{Digit2},
+                                                                                {Circumflex},
+                                                                                {E},
+                                                                                {Shift, Digit2},
+                                                                                {Shift, Circumflex},
+                                                                                {E},
+                                                                                {NumLock},
+                                                                                {Keypad1},
+                                                                                {KeypadPoint}}) {
+    desktop_.Strike(stroke);
+  }
+  ASSERT_TRUE(Shows("taviprog", "\n  éê2ë1.\n"_cp));
+
+  Strike({Escape, End, Up, Enter});
+  ASSERT_TRUE(Shows("depart", "QUITTER"));
+  Strike({End, Enter});
+  EXPECT_EQ(ExitStatus(), 0);
+}
+
+TEST_F(Window, EveryProgramStartsFromTheLauncherAndComesBackSelected) {
+  for (const Tour& tour : kTours) {
+    ASSERT_TRUE(Shows("depart", Upper(tour.executable)));
+    Strike({Enter});
+    ASSERT_TRUE(Shows(tour.executable, tour.title));
+    Strike(tour.way_back);
+    ASSERT_TRUE(Shows("depart", "QUITTER"));
+    Strike({Down});
+  }
+  Strike({Enter});
+  EXPECT_EQ(ExitStatus(), 0) << "the last entry, QUITTER, should follow the last program";
+}
+
+TEST_F(Window, ClosingEndsAProgramCleanly) {
+  ASSERT_TRUE(Shows("depart", "TAVIPROG"));
+  Strike({Enter});
+  ASSERT_TRUE(Shows("taviprog", "EXERCICES..."));
+  // SDL makes this signal the very event of a window that is closed.
+  kill(process_->Id(), SIGTERM);
+  EXPECT_EQ(ExitStatus(), 0);
+}
+
+}  // namespace
+}  // namespace preau
