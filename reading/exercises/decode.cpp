@@ -112,6 +112,7 @@ Outcome PlaySentence(Machine& m, Run& run, const DrawnSentence& sentence) {
 
 void DECRIPT(Machine& m, Run& run) {
   if (!TITREEX(m, "      D E C O D A G E ", [&] { ShowPage(m, kExample); })) return;
+  AskPatience(m, {10, 30});
   PlaySentences(m, run, CountsAsDone::WhenDrawn, {21, run.Factor() + 1},
                 [&](const DrawnSentence& sentence) { return PlaySentence(m, run, sentence); });
 }

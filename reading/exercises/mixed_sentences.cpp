@@ -138,6 +138,8 @@ void PHMELANG(Machine& m, Run& run) {
   m.screen.SetWidth(run.Width());
   while (run.series.Size() - run.tally.done >= kSentencesInASet[kTopLevel]) {
     if (PlaySet(m, run, deck) == Outcome::Left || !ENCOREAS(m, run, {21, run.Factor() + 1})) return;
+    m.screen.SetInk(run.PlainInk());
+    AskPatience(m, {22, run.Factor() + 13});
   }
   run.tally.no_more = true;
 }

@@ -104,6 +104,7 @@ Outcome PlaySentence(Machine& m, Run& run, const Words& words, const Words& bank
   const int first_row = run.monochrome ? 2 : 1;
   const Ink marked = run.monochrome ? Ink{.fg = kWhite, .underlined = true} : Ink{kLightRed};
 
+  AskPatience(m, {20, 1});
   m.screen.Clear(run.PlainInk());
   DrawPanel(m, run, {Cols{1, run.Width()}, Rows{1, run.Factor() == 1 ? 5 : first_row + 2}}, kBlack);
   m.screen.Print({first_row, 1}, {run.monochrome ? kWhite : kYellow}, padded);

@@ -64,6 +64,8 @@ bool ENCOREAS(Machine& m, const Run& run, Cell origin) {
          0;
 }
 
+void AskPatience(Machine& m, Cell at) { ShowPage(m, {at, Unended{"   Patience..."}, Seconds{0.25}}); }
+
 void DrawPanel(Machine& m, const Run& run, Area area, Colour background) {
   EFFACE(m, area, {kWhite, background});
   if (run.monochrome) BOX1(m, area, {kWhite, background});

@@ -51,6 +51,9 @@ void SCOR(Machine& m, const Run& run, Score form = Score::Panel);
 /// Asks "Encore" or "Assez". Whether the pupil goes on.
 bool ENCOREAS(Machine& m, const Run& run, Cell origin);
 
+/// Shows for an instant that the next sentence is on its way.
+void AskPatience(Machine& m, Cell at);
+
 /// Blanks an area. In monochrome, where its background may not show, frames it too.
 void DrawPanel(Machine& m, const Run& run, Area area, Colour background);
 
