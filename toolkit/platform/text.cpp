@@ -55,6 +55,8 @@ std::vector<std::string> Wrap(std::string_view text, int width) {
   std::vector<std::string> lines;
   while (Length(text) > width) {
     std::size_t end = text.rfind(' ', width);
+    const bool parts_a_mark = end != std::string_view::npos && text.find_first_of("?!:;", end) == end + 1;
+    if (parts_a_mark && end > 0) end = text.rfind(' ', end - 1);
     if (end == std::string_view::npos || end == 0) end = width;
     lines.emplace_back(text.substr(0, end));
     text.remove_prefix(std::min(text.find_first_not_of(' ', end), text.size()));

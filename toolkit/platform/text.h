@@ -50,7 +50,7 @@ std::string TrimmedRight(std::string_view text);
 /// The pieces between separators, empty ones left out.
 std::vector<std::string> Split(std::string_view text, char separator = ' ');
 std::string Joined(const std::vector<std::string>& pieces, std::string_view separator = " ");
-/// Lines of at most `width` characters, broken at blanks; a longer word is cut.
+/// Lines of at most `width` characters, broken at blanks, but not before ? ! : or ;. A longer word is cut.
 std::vector<std::string> Wrap(std::string_view text, int width);
 int LongestLength(const std::vector<std::string>& texts);
 

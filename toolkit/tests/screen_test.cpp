@@ -22,6 +22,7 @@ TEST(Text, NumbersHaveTheirBlanksAndPictures) {
   EXPECT_EQ(Nearest(2.5) + Nearest(3.5), 6);
   EXPECT_EQ(Saturated(40000), 32767);
   EXPECT_EQ(Wrap("un deux trois", 7), (std::vector<std::string>{"un deux", "trois"}));
+  EXPECT_EQ(Wrap("un deux ?", 7), (std::vector<std::string>{"un", "deux ?"}));
 }
 
 TEST_F(Drawing, TextScrollsOnlyWhenItFlowsPastTheLastRow) {
