@@ -24,7 +24,8 @@ struct ProgramScenarios {
   std::vector<Scenario> scenarios;
 };
 
-const std::vector<ProgramScenarios>& AllScenarios();
+/// The build gathers them: each file of scenarios/ defines `Scenarios()` in the namespace that it is named after.
+std::vector<ProgramScenarios> AllScenarios();
 
 inline constexpr std::string_view kBystander = "TEMOIN";
 
