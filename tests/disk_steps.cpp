@@ -35,7 +35,7 @@ DiskWatch::~DiskWatch() { watching = nullptr; }
 
 }  // namespace preau
 
-// NOLINTBEGIN(bugprone-reserved-identifier): the linker's --wrap chooses these names.
+// The linker's --wrap chooses these names.
 extern "C" {
 int __real_open(const char* path, int flags, mode_t mode);
 ssize_t __real_write(int file, const void* bytes, size_t count);
@@ -55,4 +55,3 @@ int __wrap_fsync(int file) { return MayChange() ? __real_fsync(file) : -1; }
 int __wrap_rename(const char* from, const char* to) { return MayChange() ? __real_rename(from, to) : -1; }
 int __wrap_unlink(const char* path) { return MayChange() ? __real_unlink(path) : -1; }
 }
-// NOLINTEND(bugprone-reserved-identifier)

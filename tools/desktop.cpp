@@ -8,6 +8,7 @@
 #include <array>
 #include <csignal>
 #include <filesystem>
+#include <ranges>
 #include <stdexcept>
 #include <thread>
 
@@ -95,9 +96,8 @@ std::vector<std::string> Desktop::Variables() const {
 void Desktop::Strike(const std::vector<KeyPlace>& together) {
   ::Display* const display = x_->display.get();
   for (const auto key : together) XTestFakeKeyEvent(display, static_cast<unsigned>(key), True, 0);
-  for (auto key = together.rbegin(); key != together.rend(); ++key) {
-    XTestFakeKeyEvent(display, static_cast<unsigned>(*key), False, 0);
-  }
+  for (const auto key : std::views::reverse(together))
+    XTestFakeKeyEvent(display, static_cast<unsigned>(key), False, 0);
   XFlush(display);
 }
 

@@ -98,6 +98,12 @@ void Canvas::Flood(Point from, Colour fill, Colour border) {
   const auto open = [border](Colour pixel) { return pixel != border && pixel != kReached; };
   std::vector<Rect> runs;
   std::vector<Point> seeds{from};
+  const auto sow = [&](int y, int left, int right) {
+    const Colour* const row = &display_.Pixel({0, y});
+    for (int x = left; x <= right; ++x) {
+      if (open(row[x]) && (x == left || !open(row[x - 1]))) seeds.push_back({x, y});
+    }
+  };
   while (!seeds.empty()) {
     const Point seed = seeds.back();
     seeds.pop_back();
@@ -109,13 +115,8 @@ void Canvas::Flood(Point from, Colour fill, Colour border) {
     while (right < kPixelWidth - 1 && open(row[right + 1])) ++right;
     std::fill(row + left, row + right + 1, kReached);
     runs.push_back({{left, seed.y}, {right, seed.y}});
-    for (const int y : {seed.y - 1, seed.y + 1}) {
-      if (!Holds({0, y})) continue;
-      const Colour* const next = &display_.Pixel({0, y});
-      for (int x = left; x <= right; ++x) {
-        if (open(next[x]) && (x == left || !open(next[x - 1]))) seeds.push_back({x, y});
-      }
-    }
+    if (seed.y > 0) sow(seed.y - 1, left, right);
+    if (seed.y < display_.PixelHeight() - 1) sow(seed.y + 1, left, right);
   }
   for (const Rect run : runs) std::fill_n(&display_.Pixel(run.from), run.to.x - run.from.x + 1, fill);
 }

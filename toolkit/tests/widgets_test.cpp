@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "toolkit/testing/expect.h"
 #include "toolkit/widgets/big_words.h"
 #include "toolkit/widgets/columns.h"
