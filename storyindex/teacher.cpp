@@ -1,0 +1,119 @@
+#include "storyindex/teacher.h"
+
+#include <algorithm>
+
+#include "storyindex/menu.h"
+#include "storyindex/pupils.h"
+#include "toolkit/school/access_code.h"
+#include "toolkit/widgets/columns.h"
+#include "toolkit/widgets/page.h"
+
+namespace preau::storyindex {
+namespace {
+
+enum TeacherItem { kResults, kChanges, kLeave };
+enum ChangeItem { kDeleteOne, kEraseAll, kBack };
+
+void ListPupils(Machine& m, const std::vector<Pupil>& pupils) {
+  constexpr ColumnLayout kLayout{.first = {3, 2}, .rows = 20, .pitch = 40};
+  for (int i = 0; i < Count(pupils); ++i) {
+    const Cell at = kLayout.Place(i);
+    m.screen.Print(at, {kLightGreen}, Number(i + 1));
+    m.screen.Print(at.Right(4), {kYellow}, Left(pupils[i].name, 15));
+    m.screen.Print(at.Right(20), {kWhite}, Number(pupils[i].points));
+    m.screen.Print(at.Right(30), {kLightMagenta}, Number(Count(pupils[i].done)));
+    m.screen.Print(at.Right(37), "║"_cp);
+  }
+}
+
+/// Whether there was anybody to show.
+bool ShowResults(Machine& m) {
+  m.screen.Clear();
+  const std::vector<Pupil> pupils = LoadPupilList(m.files);
+  if (pupils.empty()) {
+    m.screen.Print("Liste vide.");
+    PressAnyKey(m);
+    return false;
+  }
+  ShowPage(m, {Unended{" RESULTATS :"}, Ink{kYellow}, Unended{"     ( Nom"}, Ink{kWhite},
+               Unended{"   Nombre de points obtenus "}, Ink{kLightMagenta}, "    Nombre de textes faits )"});
+  ListPupils(m, pupils);
+  PressAnyKey(m, {25, 1});
+  return true;
+}
+
+bool CheckAccessCode(Machine& m, const Settings& settings) {
+  m.screen.PrintLine({15, 5}, {kWhite},
+                     "Ecrivez le code d'accès.                               (ENTER pour retour)"_cp);
+  const std::string typed = ReadHiddenLine(m);
+  if (std::ranges::any_of(settings.access_codes, [&](const auto& code) { return Opens(typed, code); })) return true;
+  if (!typed.empty()) m.speaker.Beep();
+  return false;
+}
+
+/// A rank in the list; nothing for 0 and for what is not a number.
+std::optional<int> AskWhichPupil(Machine& m, int count) {
+  constexpr Cell kQuestion{26, 40};
+  while (true) {
+    EFFACE(m, {Cols{kQuestion.col, 80}, Rows{kQuestion.row, kQuestion.row}}, {kWhite});
+    m.screen.Print(kQuestion, "  Tapez son Numéro (ENTER = Retour)"_cp);
+    const int number = Nearest(ParseReal(ReadLine(m)).value_or(0));
+    if (number == 0) return std::nullopt;
+    if (number >= 1 && number <= count) return number - 1;
+  }
+}
+
+void EraseList(Machine& m) {
+  ShowPage(m, {Blanked{{Cols{1, 75}, Rows{23, 25}}, {kWhite}}, Cell{23, 2}, Unended{"ATTENTION : "},
+               "Vous allez effacer toute la liste.",
+               Unended{" Le souhaitez-vous vraiment ? Si oui, tapez OUI, sinon tapez sur ENTER."}});
+  if (const std::string word = ReadLine(m); word == "OUI" || word == "oui") SavePupilList(m.files, {});
+}
+
+void ChangeList(Machine& m) {
+  const Menu menu{
+      .items = {"  Supprimer un nom d'élève... "_cp, "  Effacer  toute  la liste...", "        R E T O U R"},
+      .origin = {25, 5},
+      .width = 30,
+      .colour = kCyan,
+      .highlight = kWhite};
+  while (true) {
+    m.screen.Clear({kWhite});
+    std::vector<Pupil> pupils = LoadPupilList(m.files);
+    ListPupils(m, pupils);
+    const int item = MenuSelect(m, menu).ItemOr(kBack);
+    if (item == kEraseAll) EraseList(m);
+    const std::optional<int> leaving = item == kDeleteOne ? AskWhichPupil(m, Count(pupils)) : std::nullopt;
+    if (!leaving) return;
+    pupils.erase(pupils.begin() + *leaving);
+    SavePupilList(m.files, pupils);
+  }
+}
+
+}  // namespace
+
+void TeacherMenu(Machine& m, const Settings& settings) {
+  const Menu menu{
+      .items = {"      Voir les résultats..."_cp, " Modifier la liste des élèves... "_cp, "        R E T O U R"},
+      .origin = {5, 10},
+      .width = 34,
+      .step = 2,
+      .colour = kLightGreen,
+      .highlight = kWhite};
+  while (true) {
+    ShowPage(m, {Cleared{{kLightRed}}, "RESULTATS :"});
+    m.keyboard.Drop();
+    m.draw.Box({{64, 80}, {352, 200}}, kGreen);
+    switch (MenuSelect(m, menu).ItemOr(kLeave)) {
+      case kResults:
+        if (!ShowResults(m)) return;
+        break;
+      case kChanges:
+        if (CheckAccessCode(m, settings)) ChangeList(m);
+        break;
+      default: return;
+    }
+  }
+}
+
+}  // namespace preau::storyindex
