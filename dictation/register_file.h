@@ -1,0 +1,43 @@
+// The file that the program reads once, at start: the label, the access code and the pupils.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/platform/folder.h"
+
+namespace preau::dictation {
+
+inline constexpr int kMostPupils = 40;
+
+struct AccessCode {
+  std::string as_typed;
+  std::string in_capitals;
+};
+
+struct Pupil {
+  /// Names the card's file.
+  std::string file_base;
+  std::string name;
+};
+
+struct RegisterFile {
+  std::string label;
+  AccessCode code;
+  std::vector<Pupil> pupils;
+
+  /// The last pupil of that name, whatever its case; null when there is none.
+  [[nodiscard]] const Pupil* Find(std::string_view name) const;
+  [[nodiscard]] std::vector<std::string> FileBases() const;
+};
+
+std::string FileBase(std::string_view name);
+
+RegisterFile LoadRegister(Folder& files);
+
+/// These change the register only once the file is written.
+void SetAccessCode(Folder& files, RegisterFile& school, const std::string& code);
+void SetPupils(Folder& files, RegisterFile& school, const std::vector<Pupil>& pupils);
+
+}  // namespace preau::dictation
