@@ -1,0 +1,33 @@
+#include "spelling/card.h"
+
+#include "toolkit/platform/text.h"
+
+namespace preau::spelling {
+
+std::string CardFile(std::string_view pupil) { return std::string(pupil).append(kCardExtension); }
+
+Card LoadCard(Folder& files, std::string_view file) {
+  return files.Read(file, [](ItemReader& items) {
+    Card card{items.String()};
+    card.results.resize(items.Integer(0));
+    for (ResultRecord& result : card.results) {
+      // A title is a whole line, as in its exercise: it may hold commas and quotes.
+      result = {.title = items.Line(), .finished = items.Integer() == 1, .errors = items.Integer(0)};
+    }
+    return card;
+  });
+}
+
+void SaveCard(Folder& files, std::string_view file, const Card& card) {
+  ItemWriter items;
+  items.PrintString(card.name);
+  items.PrintNumber(Saturated(Count(card.results)));
+  for (const ResultRecord& result : card.results) {
+    items.PrintLine(result.title);
+    items.PrintNumber(result.finished ? 1 : 0);
+    items.PrintNumber(Saturated(result.errors));
+  }
+  files.Save(file, items);
+}
+
+}  // namespace preau::spelling

@@ -1,0 +1,43 @@
+#include "spelling/layout.h"
+
+#include "toolkit/platform/text.h"
+
+namespace preau::spelling {
+
+std::string FillGap(std::string_view text, std::string_view filling) {
+  return std::string(text).replace(text.find(kGap), kGap.size(), filling);
+}
+
+std::string WidenGap(std::string_view text, int width) { return FillGap(text, Repeat('.', width)); }
+
+Lines WrapSentence(std::string_view text) {
+  Lines lines;
+  for (std::string rest = " " + TrimmedRight(text) + " "; Length(rest) > 1;) {
+    const std::size_t blank = rest.rfind(' ', kLineWidth - 1);
+    const std::size_t taken = blank == 0 ? kLineWidth : blank + 1;
+    lines.push_back(rest.substr(0, taken));
+    rest.replace(0, taken, " ");
+  }
+  return lines;
+}
+
+GapPlace FindGap(const Lines& lines) {
+  int line = 0;
+  while (!Contains(lines.at(line), kGap)) ++line;
+  return {line, static_cast<int>(lines[line].find(kGap))};
+}
+
+std::string_view TailOf(std::string_view after_gap) {
+  return after_gap.substr(0, after_gap.find_first_of(" ,?;.:!-"));
+}
+
+std::string Capitalised(std::string text) {
+  constexpr std::string_view kSmall = "éçäåæöüñ"_cp;
+  constexpr std::string_view kCapitals = "ÉÇÄÅÆÖÜÑ"_cp;
+  if (text.empty()) return text;
+  const std::size_t accented = kSmall.find(text.front());
+  text.front() = accented == std::string_view::npos ? Upper(text.front()) : kCapitals[accented];
+  return text;
+}
+
+}  // namespace preau::spelling

@@ -1,0 +1,132 @@
+#include "spelling/pupil.h"
+
+#include <algorithm>
+
+#include "spelling/card.h"
+#include "spelling/chooser.h"
+#include "spelling/layout.h"
+#include "spelling/play.h"
+#include "spelling/screens.h"
+#include "toolkit/school/diskette.h"
+#include "toolkit/school/names.h"
+#include "toolkit/widgets/page.h"
+
+namespace preau::spelling {
+namespace {
+
+constexpr int kLongestName = 8;
+
+std::optional<std::string> AskName(Machine& m) {
+  ShowPage(m, {Cleared{kYellowInk}, "Bonjour", Cell{3, 3}, kWhiteInk,
+               "Ecris ton nom (8 lettres max.)                    (ESC=Retour)"});
+  const std::optional<std::string> typed = EditLine(m, {3, 35}, kLongestName);
+  return typed ? std::optional(Upper(*typed)) : std::nullopt;
+}
+
+bool RegisterPupil(Machine& m, Classroom& classroom, const std::string& name) {
+  if (Count(classroom.pupils) >= kMostPupils) {
+    m.speaker.Beep();
+    ShowPage(
+        m, {Cell{5, 1}, " Impossible de faire travailler plus de" + Number(kMostPupils) + "élèves."_cp, kKeyLine});
+    return false;
+  }
+  if (!AcceptPupilName(m, name, {CardFile, OwnFiles(), classroom.pupils})) return false;
+  // The card comes first: a listed pupil without one could neither work nor register again.
+  SaveCard(m.files, CardFile(name), {name});
+  PupilList pupils = classroom.pupils;
+  pupils.push_back(name);
+  SavePupilList(m.files, classroom, pupils);
+  return true;
+}
+
+void ShowResult(Machine& m, const std::string& name, const ResultRecord& result) {
+  ShowPage(m, {Cleared{kWhiteInk}, Framed{{Cols{20, 60}, Rows{5, 11}}, kWhiteInk, Frame::Double}, Cell{5, 31},
+               " R E S U L T A T S ", Cell{7, Nearest((kLineWidth - Length(result.title)) / 2.0)}, result.title});
+  if (result.finished) {
+    m.screen.Print({9, 35}, Number(result.errors) + " erreur" + Plural(result.errors));
+  } else {
+    m.screen.Print({9, 30}, "Exercice inachevé"_cp);
+  }
+  ShowPage(m, {Cell{15, 30}, " Au revoir " + name, kKeyLine});
+}
+
+/// One exercise. `keep` stores its result before any screen announces it.
+void Work(Machine& m, Classroom& classroom, const std::string& name,
+          const std::function<void(const ResultRecord&)>& keep) {
+  const std::optional<ListedExercise> chosen = ChooseExercise(m, classroom.exercises);
+  if (!chosen) return;
+  LoadDesk(m.files, classroom, *chosen);
+  const Exercise& exercise = classroom.desk.exercise;
+
+  Progress progress(Count(exercise.sentences));
+  const Outcome outcome = PlayExercise(m, exercise, progress);
+  const ResultRecord result{exercise.title, outcome == Outcome::Done, progress.TotalErrors()};
+  keep(result);
+  if (outcome == Outcome::NoSentenceLeft) {
+    ShowPage(m, {Cleared{kWhiteInk}, "", " Tu as trop fait d'erreurs et je n'ai plus de phrases à te proposer."_cp,
+                 kKeyLine});
+  }
+  ShowResult(m, name, result);
+}
+
+void WorkInClass(Machine& m, Classroom& classroom) {
+  const std::optional<std::string> name = AskName(m);
+  if (!name) return;
+  if (std::ranges::count(classroom.pupils, *name) == 0 && !RegisterPupil(m, classroom, *name)) return;
+  Card card = LoadCard(m.files, CardFile(*name));
+  Work(m, classroom, *name, [&](const ResultRecord& result) {
+    card.results.push_back(result);
+    SaveCard(m.files, CardFile(*name), card);
+  });
+}
+
+constexpr const char* kNotTheOwner = "Le nom que tu as écrit n'est pas celui de la disquette."_cp;
+
+/// A diskette without results becomes this pupil's. Nothing when it is somebody else's.
+std::optional<Card> OpenDisketteCard(Folder& diskette, const std::string& name) {
+  if (!diskette.Exists(kDisketteCard)) SaveCard(diskette, kDisketteCard, {name});
+  Card card = LoadCard(diskette, kDisketteCard);
+  return card.name == name ? std::optional(std::move(card)) : std::nullopt;
+}
+
+// The diskette may have been pulled out, or swapped, during the work: the card is read again.
+void KeepOnDiskette(Machine& m, Folder& diskette, const std::string& name, const ResultRecord& result) {
+  while (true) {
+    try {
+      std::optional<Card> card = OpenDisketteCard(diskette, name);
+      if (!card) throw RunFailure(kDisketteCard, kNotTheOwner);
+      card->results.push_back(result);
+      return SaveCard(diskette, kDisketteCard, *card);
+    } catch (const RunFailure& failure) {
+      m.Report(failure);
+      m.speaker.Beep();
+      ShowPage(m, {Cleared{kWhiteInk}, "", " Je n'ai pas pu écrire ton résultat sur ta disquette."_cp, "",
+                   " Remets-la, puis presse une touche.  (ESC = ne pas garder ce résultat)"_cp});
+      if (PressAnyKey(m) == Key::Escape) return;
+    }
+  }
+}
+
+void WorkOnDiskette(Machine& m, Classroom& classroom) {
+  while (const std::optional<std::string> name = AskName(m)) {
+    std::optional<Folder> diskette = FindDiskette(m);
+    if (!diskette || !AcceptPupilName(m, *name)) return;
+    if (OpenDisketteCard(*diskette, *name)) {
+      return Work(m, classroom, *name,
+                  [&](const ResultRecord& result) { KeepOnDiskette(m, *diskette, *name, result); });
+    }
+    ShowPage(m, {Cell{6, 3}, kNotTheOwner, kKeyLine});
+  }
+}
+
+}  // namespace
+
+void RunPupilSession(Machine& m, Classroom& classroom) {
+  if (classroom.uses_diskette) {
+    WorkOnDiskette(m, classroom);
+  } else {
+    WorkInClass(m, classroom);
+  }
+}
+
+}  // namespace preau::spelling

@@ -1,0 +1,38 @@
+// The colours, menu, key line and text entry that all the program's screens share.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "toolkit/widgets/menu.h"
+#include "toolkit/widgets/prompts.h"
+
+namespace preau::spelling {
+
+inline constexpr Ink kWhiteInk{kWhite, kBlue};
+inline constexpr Ink kYellowInk{kYellow, kBlue};
+inline constexpr Ink kRedInk{kLightRed, kBlue};
+
+inline constexpr const char* kSubtitle = " vavirurerav uzadodevazoz ";
+
+inline constexpr KeyPrompt kKeyLine{.at = {25, 2},
+                                    .ink = {kBlue, kGrey},
+                                    .text = " Pour continuer, pressez une touche.",
+                                    .erased = 60,
+                                    .erasing_ink = kWhiteInk,
+                                    .stir = Stir::Yes};
+
+inline Key PressAnyKey(Machine& m) { return AwaitPrompt(m, kKeyLine); }
+
+inline void ClearRect(Machine& m, Area area, Colour background) { EFFACE(m, area, {kYellow, background}); }
+
+/// A menu without tags or frame, up to Enter or Escape, whatever `menu` says of tags and keys.
+Choice MenuSelect(Machine& m, TextMenu menu, int selected = 0);
+
+/// A short text, typed over blocks in the ink in force. Nothing on Escape.
+std::optional<std::string> EditLine(Machine& m, Cell at, int longest);
+
+/// The nearest whole number; 0 for a text that is no number.
+int NumberIn(std::string_view typed);
+
+}  // namespace preau::spelling
