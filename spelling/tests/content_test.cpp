@@ -7,6 +7,7 @@
 namespace preau::spelling {
 namespace {
 
+constexpr int kShippedExercises = 20;
 constexpr int kShippedSentences = 30;
 
 class Content : public InClass {
@@ -69,6 +70,16 @@ TEST_F(Content, EveryExerciseIsSound) {
     SaveExercise(folder_.Files(), "COPIE", exercise);
     EXPECT_EQ(ToUtf8(folder_.Read("COPIE")), ToUtf8(folder_.Read(file))) << "lines beyond the counts";
   }
+}
+
+TEST_F(Content, TheSetIsCompleteAndHasBothSpecialAnswers) {
+  EXPECT_EQ(Count(classroom_.exercises), kShippedExercises);
+  std::set<std::string> labels;
+  for (const ListedExercise& listed : classroom_.exercises) {
+    for (const std::string& label : LoadExercise(folder_.Files(), listed.file).Labels()) labels.insert(label);
+  }
+  EXPECT_TRUE(labels.contains(" rien "));
+  EXPECT_TRUE(labels.contains(" autre chose "));
 }
 
 TEST_F(Content, EveryFileIsListedAndTheClassIsEmpty) {
