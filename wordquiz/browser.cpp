@@ -57,7 +57,7 @@ Choice FDEROUL(Machine& m, const Items& words) {
 
 void ShowEntry(Machine& m, const LexiconEntry& entry) {
   ShowPage(m, {Cleared{{kLightRed}}, Unended{"DOCUMENTATION : "}, Ink{kYellow}, entry.word});
-  PrintWrapped(m, {5, 1}, {kLightGreen}, entry.text);
+  PrintWrapped(m, {5, 2}, {kLightGreen}, entry.text, 78);
   m.draw.Box({{0, 48}, {639, 128}}, kWhite);
 }
 

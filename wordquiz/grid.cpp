@@ -95,7 +95,7 @@ std::optional<int> ChooseCell(Machine& m, const Board& board, int cursor) {
 
 void ShowDocumentation(Machine& m, const LexiconEntry& entry) {
   ShowPage(m, {Cleared{{kLightCyan}}, Cell{5, 2}, entry.word});
-  PrintWrapped(m, {7, 1}, {kYellow}, entry.text);
+  PrintWrapped(m, {7, 2}, {kYellow}, entry.text, 78);
   m.draw.Box({{0, 48}, {639, 160}}, kLightGreen);
   CONTINUE(m);
 }

@@ -9,7 +9,7 @@ namespace preau::wordquiz {
 
 /// An empty frame, where a letter is still to be found. On the text screen, a thick stroke.
 inline constexpr char kHidden = U'▌'_cp;
-/// A small black mark, where there is no letter.
+/// The word "rien", in black, where there is no letter.
 inline constexpr char kNoLetter = U'⌂'_cp;
 /// The whole cell in the letter's colour.
 inline constexpr char kBlock = U'\u00a0'_cp;

@@ -38,7 +38,7 @@ void ShowRules(Machine& m) {
     ++i;
   }
   m.screen.Print({20, 1}, {kWhite}, " Donc, quand le J s'affichera, tu devras appuyer sur une touche TRES VITE.");
-  CONTINUE(m, kBlue);
+  CONTINUE(m, kLightBlue);
 }
 
 void ShowDefinition(Machine& m, const Question& question) {

@@ -12,9 +12,9 @@ class MixedLetters final : public LetterGame {
 
  private:
   void Open() override {
-    ShowPage(m_, {Cleared{{kWhite}}, Cell{2, 5},
-                  "J'ai mélangé les lettres du mot à trouver. A toi de retrouver le bon ordre"_cp, Cell{3, 5},
-                  "des lettres."});
+    ShowPage(m_, {Cleared{{kWhite}}, Cell{2, 2},
+                  "   J'ai mélangé les lettres du mot à trouver. A toi de retrouver le bon ordre  "
+                  "    des lettres."_cp});
     DrawHeading(m_, 80, 27, " LES  LETTRES  MELANGEES ");
     SSCORE(m_, play_);
     m_.random.Shuffle(mixed_);

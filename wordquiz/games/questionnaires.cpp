@@ -47,10 +47,10 @@ bool Judge(Machine& m, Play& play, bool right, std::string_view help) {
 }
 
 void ShowListToLearn(Machine& m, const Words& words) {
+  m.screen.Print({2, 1}, {kWhite},
+                 "   Lis bien la liste ci-dessous. Elle va s'effacer, et s'afficher à nouveau,    "
+                 "   mais avec un mot de plus. C'est ce mot en trop que tu devras trouver."_cp);
   DrawHeading(m, kHeadingBottom, 30, " UN  MOT  DE  TROP ");
-  ShowPage(m,
-           {Ink{kWhite}, Cell{2, 4}, "Lis bien la liste ci-dessous. Elle va s'effacer, et s'afficher à nouveau,"_cp,
-            Cell{3, 4}, "mais avec un mot de plus. C'est ce mot en trop que tu devras trouver."});
   for (int row = 10; const std::string& word : words) m.screen.Print({row++, 12}, {kYellow}, Left(word, 16));
   m.draw.Box({{60, 128}, {220, 16 * Count(words) + 160}}, kLightGreen);
   m.screen.Print({29, 1}, {kWhite}, "Lis bien cette liste, et...");

@@ -11,7 +11,7 @@ constexpr Cell kFeedbackAt{20, 40};
 
 /// The column of each letter's square. The leftmost is in column 1 or 2, so that no letter is given away.
 std::vector<int> ColumnsOf(std::string_view word) {
-  int offset = Code('Z') + 8;
+  int offset = Code(word.front()) - 2;
   for (const char letter : word) {
     if (Code(letter) <= offset) offset = Code(letter) - 2;
   }

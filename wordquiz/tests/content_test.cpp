@@ -179,7 +179,7 @@ void CheckLexicon(const std::vector<LexiconEntry>& lexicon) {
   std::string previous;
   for (const auto& [word, text] : lexicon) {
     ExpectFits(word, 19);
-    ExpectFits(text, 80, 3);
+    ExpectFits(text, 78, 3);
     EXPECT_TRUE(IsCapital(word[0])) << ToUtf8(word) << " cannot be reached by its initial";
     EXPECT_LT(std::exchange(previous, word), word) << "out of order";
   }
