@@ -1,0 +1,91 @@
+#include "wordquiz/classroom.h"
+
+#include <algorithm>
+
+namespace preau::wordquiz {
+namespace {
+
+constexpr const char* kRecordsFile = "records.krv";
+constexpr int kMostThemes = 20;
+
+void LoadSettings(Folder& files, Classroom& classroom) {
+  Settings& settings = classroom.settings;
+  settings = files.Read("systeme.krv", [&](ItemReader& items) {
+    settings.label = items.String();
+    items.SkipIntegers(1);
+    settings.codes = {items.String(), items.String()};
+    items.SkipIntegers(4);
+    items.Strings(2);
+    return settings;
+  });
+}
+
+void LoadSlots(Folder& files, Classroom& classroom) { LoadUnfinished(files, classroom.unfinished); }
+
+void LoadCatalogue(Folder& files, Classroom& classroom) {
+  std::vector<CatalogueEntry>& catalogue = classroom.catalogue;
+  catalogue = files.Read("catalog.krv", [&](ItemReader& items) {
+    const int count = items.Integer(0, kMostThemes);
+    while (Count(catalogue) < count) catalogue.push_back({items.String(), items.String(60)});
+    return catalogue;
+  });
+}
+
+void LoadRecords(Folder& files, Classroom& classroom) {
+  std::vector<Record>& records = classroom.records;
+  records.resize(classroom.catalogue.size());
+  records = files.Read(kRecordsFile, [&](ItemReader& items) {
+    for (Record& record : records) record = {items.Integer(), items.String()};
+    return records;
+  });
+}
+
+void WriteRecord(ItemWriter& items, const Record& record) {
+  items.PrintNumber(record.score);
+  items.WriteString(record.holder);
+}
+
+}  // namespace
+
+void LoadClassroom(Machine& m, Classroom& classroom) {
+  std::optional<RunFailure> last;
+  for (const auto load : {LoadSettings, LoadSlots, LoadCatalogue, LoadRecords}) {
+    try {
+      load(m.files, classroom);
+    } catch (const RunFailure& failure) {
+      if (last) m.Report(*last);
+      last = failure;
+    }
+  }
+  if (last) throw RunFailure(*last);
+}
+
+void SaveRecords(Folder& files, Classroom& classroom, const std::vector<Record>& records) {
+  ItemWriter items;
+  for (const Record& record : records) WriteRecord(items, record);
+  files.Save(kRecordsFile, items);
+  classroom.records = records;
+}
+
+void SaveUnfinished(Folder& files, Classroom& classroom, const UnfinishedList& list) {
+  ELEVES(files, list);
+  classroom.unfinished = list;
+}
+
+std::optional<ItemWriter> ResultItems(const Classroom& classroom, const std::string& name) {
+  const std::optional<int> slot = SlotOf(classroom.unfinished, name);
+  const auto held = std::ranges::count(classroom.records, name, &Record::holder);
+  if (!slot && held == 0) return std::nullopt;
+
+  ItemWriter items;
+  WriteSlot(items, slot ? classroom.unfinished[*slot] : Unfinished{});
+  items.PrintNumber(held);
+  for (int theme = 0; theme < Count(classroom.records); ++theme) {
+    if (classroom.records[theme].holder != name) continue;
+    items.PrintString(classroom.catalogue[theme].title);
+    WriteRecord(items, classroom.records[theme]);
+  }
+  return items;
+}
+
+}  // namespace preau::wordquiz

@@ -1,0 +1,11 @@
+// The table of records, and its reset by the teacher.
+#pragma once
+
+#include "wordquiz/classroom.h"
+
+namespace preau::wordquiz {
+
+void ShowRecords(Machine& m, const Classroom& classroom);
+void ResetRecords(Machine& m, Classroom& classroom);
+
+}  // namespace preau::wordquiz

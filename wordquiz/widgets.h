@@ -1,0 +1,58 @@
+// The menu, key line, editor and feedback of the 640 x 480 screen.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "toolkit/widgets/editor.h"
+#include "toolkit/widgets/menu.h"
+#include "toolkit/widgets/prompts.h"
+
+namespace preau::wordquiz {
+
+inline constexpr int kKeyRow = 30;
+inline constexpr int kLongestAnswer = 21;
+
+/// The pixel just past the bottom right of a text cell. Row and column may be 0.
+constexpr Point CornerAfter(Cell cell) { return {8 * cell.col, 16 * cell.row}; }
+
+inline void Erase(Machine& m, Rect rect) { m.draw.FillBox(rect, kBlack); }
+
+struct GraphicMenu {
+  /// All as long as the first.
+  Items items;
+  /// The items' column, and the row above the first item.
+  Cell origin;
+  Colour frame;
+  Colour text = kGrey;
+};
+
+/// The menu in its filled box. Letters and F1 to F9 end it too.
+Choice MDEROULG(Machine& m, const GraphicMenu& menu, int selected = 0);
+
+/// `MDEROULG` until Enter or Escape.
+Choice AskMenu(Machine& m, const GraphicMenu& menu);
+
+/// `MDEROULG` until Enter. Gives the item.
+int InsistOnMenu(Machine& m, const GraphicMenu& menu, int selected = 0);
+
+void EraseKeyRow(Machine& m);
+
+/// The press-a-key line, on the bottom row. It leaves black ink in force.
+void CONTINUE(Machine& m, Colour colour = kYellow);
+
+enum class Entry { AsTyped, Capitals, SingleKey };
+
+/// Takes an answer, up to Enter or one of F1 to F9. Escape does nothing.
+Answer PRISEREP(Machine& m, Entry entry, std::string started = {});
+
+/// Flashes a big "no" over the screen.
+void NON(Machine& m, Point at);
+
+/// Prints a text from `at` down, in lines broken between words. By default they run to the edge of the screen.
+void PrintWrapped(Machine& m, Cell at, Ink ink, std::string_view text, int width = 80);
+
+/// The same, but a text of more than one line starts a row higher.
+void PrintRaised(Machine& m, Cell at, Ink ink, std::string_view text, int width = 80);
+
+}  // namespace preau::wordquiz
