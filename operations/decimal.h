@@ -14,6 +14,7 @@ struct Decimal {
 
   long long millionths = 0;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is in code that the compiler writes.
   auto operator<=>(const Decimal&) const = default;
 };
 

@@ -64,10 +64,10 @@ std::optional<Tally> WorkOnCustom(Machine& m, Classroom& classroom, const Custom
 
 std::optional<Tally> WorkOnKind(Machine& m, Classroom& classroom, Turn& turn, int kind) {
   Pupil& pupil = turn.pupil;
-  if (pupil.levels[kind] == kNeverWorked) {
-    pupil.levels[kind] = 1;
-    turn.Save(m.files);
-  }
+  const bool first_time = pupil.levels[kind] == kNeverWorked;
+  if (first_time) pupil.levels[kind] = 1;
+  // A diskette that cannot be written must fail before the work, not after it.
+  if (first_time || turn.diskette) turn.Save(m.files);
   const int level = pupil.levels[kind];
   const std::optional<Tally> tally = AskSeries(
       m, classroom,
