@@ -1,0 +1,75 @@
+#include "operations/custom_menu.h"
+
+#include "operations/custom_form.h"
+#include "operations/widgets.h"
+#include "toolkit/school/notice.h"
+#include "toolkit/widgets/page.h"
+
+namespace preau::operations {
+namespace {
+
+enum CustomItem { kWork, kCreate, kCorrect, kBack };
+
+using Operations = std::vector<CustomOperation>;
+
+std::optional<int> PickOperation(Machine& m, const Operations& operations, std::string_view instruction) {
+  if (operations.empty()) {
+    ShowWarning(m, {"Il n'y a pas encore d'opération sur mesure."_cp, "C'est l'enseignant qui les crée."_cp});
+    return std::nullopt;
+  }
+  Items titles;
+  for (const CustomOperation& operation : operations) titles.push_back(" " + operation.title);
+  ShowPage(m, {Cleared{{kWhite}}, instruction, "        (ESC=Retour)"});
+  const Choice choice = AskMenu(m, {titles, {4, 5}});
+  return choice.Confirmed() ? std::optional(choice.item) : std::nullopt;
+}
+
+/// The place just past the last operation makes a new one.
+void EditAndSave(Machine& m, Operations operations, int place) {
+  if (place == Count(operations)) operations.push_back(BlankOperation());
+  const std::optional<CustomOperation> edited = EditOperation(m, operations[place]);
+  if (!edited) return;
+  operations[place] = *edited;
+  SaveCustomOperations(m.files, operations);
+  const Calculation example = DrawSeries(m.random, edited->recipe).front();
+  ShowNotice(m, {"L'opération est enregistrée."_cp, "Exemple de calcul : " + example.question,
+                 "Réponse : "_cp + example.answer});
+}
+
+void Create(Machine& m, const Operations& operations) {
+  if (Count(operations) < kMostCustomOperations) {
+    EditAndSave(m, operations, Count(operations));
+  } else {
+    ShowWarning(m, {"La liste est pleine. Corrigez une opération qui ne sert plus."_cp});
+  }
+}
+
+void Correct(Machine& m, const Operations& operations) {
+  if (const auto place = PickOperation(m, operations, "Choisissez l'opération à corriger et validez."_cp)) {
+    EditAndSave(m, operations, *place);
+  }
+}
+
+}  // namespace
+
+std::optional<CustomOperation> RunCustomMenu(Machine& m, const Settings& settings) {
+  const Items items = {" TRAVAILLER une opération ... "_cp, " CREER une opération ..."_cp,
+                       " MODIFIER une opération ..."_cp, " Retour au début "_cp};
+  bool unlocked = false;
+  for (int item = kWork;;) {
+    const Operations operations = LoadCustomOperations(m.files);
+    m.screen.Clear();
+    item = AskMenu(m, {.items = items, .origin = {5, 20}, .title = " SUR MESURE "}, item).ItemOr(kBack);
+    if (item == kBack) return std::nullopt;
+    if (item == kWork) {
+      if (const auto place = PickOperation(m, operations, "Choisis ton opération et valide."_cp)) {
+        return operations[*place];
+      }
+      continue;
+    }
+    unlocked = unlocked || AskAccessCode(m, settings.access_code);
+    if (unlocked) (item == kCreate ? Create : Correct)(m, operations);
+  }
+}
+
+}  // namespace preau::operations

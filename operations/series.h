@@ -1,0 +1,31 @@
+// Ten calculations against the clock.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "operations/calculation.h"
+#include "operations/classroom.h"
+#include "toolkit/platform/machine.h"
+
+namespace preau::operations {
+
+struct Series {
+  std::vector<Calculation> calculations;
+  /// For each first answer.
+  int seconds;
+  /// None for a custom operation.
+  std::optional<int> level;
+  /// The pupil's score beforehand.
+  int score;
+};
+
+struct Tally {
+  int points = 0;
+  int jokers = 0;
+};
+
+/// Nothing when the pupil leaves with Escape.
+std::optional<Tally> AskSeries(Machine& m, Classroom& classroom, const Series& series);
+
+}  // namespace preau::operations
