@@ -177,6 +177,7 @@ TEST_P(ShippedStory, IsPlayedToItsEndWithEveryClue) {
 TEST(Content, EveryFileAndEveryKindOfClueIsUsedAndTheClassIsEmpty) {
   ClassFolder folder("vunkprog");
   const std::vector<Title> titles = LoadClassroom(folder.Files()).titles;
+  EXPECT_EQ(Count(titles), 30);
   std::set<std::string> texts;
   std::set<std::string> files = {"felev.vnk", "systeme.vnk", "titres.vnk"};
   std::set<std::string_view> kinds;
