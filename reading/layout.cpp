@@ -62,8 +62,6 @@ std::vector<std::string> WordsOf(std::string_view sentence) {
   return texts;
 }
 
-bool IsSmallLetter(char character) { return IsSmall(character) || Contains("àâäçéèêëîïôöùûü"_cp, character); }
-
 std::string Stripped(std::string_view word) {
   std::string_view kept = word;
   while (!kept.empty() && Code(kept.back()) < 'A') kept.remove_suffix(1);

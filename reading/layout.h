@@ -32,9 +32,6 @@ constexpr Cell PlaceOf(int position, int first_row, int width) {
   return {first_row + position / width, 1 + position % width};
 }
 
-/// Accented ones included.
-bool IsSmallLetter(char character);
-
 /// A word without the punctuation or the digits at its end, unless that leaves nothing.
 std::string Stripped(std::string_view word);
 

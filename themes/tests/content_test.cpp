@@ -11,7 +11,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-bool IsSmallLetter(char c) { return IsSmall(c) || Contains("éèêëàâîïôùûüç"_cp, c); }
 bool IsLetter(char c) { return IsSmallLetter(c) || IsCapital(c); }
 bool IsSmallWord(const std::string& word) { return std::ranges::all_of(word, IsSmallLetter); }
 

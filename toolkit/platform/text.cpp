@@ -51,13 +51,17 @@ std::string Joined(const std::vector<std::string>& pieces, std::string_view sepa
   return text;
 }
 
+bool MayBreakAt(std::string_view text, int at) {
+  const bool closes = at + 1 < Length(text) && Contains("?!:;»"_cp, text[at + 1]);
+  return text[at] == ' ' && !closes && (at == 0 || text[at - 1] != U'«'_cp);
+}
+
 std::vector<std::string> Wrap(std::string_view text, int width) {
   std::vector<std::string> lines;
   while (Length(text) > width) {
-    std::size_t end = text.rfind(' ', width);
-    const bool parts_a_mark = end != std::string_view::npos && text.find_first_of("?!:;", end) == end + 1;
-    if (parts_a_mark && end > 0) end = text.rfind(' ', end - 1);
-    if (end == std::string_view::npos || end == 0) end = width;
+    int end = width;
+    while (end > 0 && !MayBreakAt(text, end)) --end;
+    if (end == 0) end = width;
     lines.emplace_back(text.substr(0, end));
     text.remove_prefix(std::min(text.find_first_not_of(' ', end), text.size()));
   }

@@ -36,6 +36,9 @@ constexpr bool Contains(std::string_view text, std::string_view piece) {
   return text.find(piece) != std::string_view::npos;
 }
 
+/// Unlike `IsSmall`, accented ones too.
+constexpr bool IsSmallLetter(char c) { return IsSmall(c) || Contains("àâäçéèêëîïôöùûüÿ"_cp, c); }
+
 /// A count below 1 gives an empty text.
 std::string Repeat(char c, int count);
 std::string Blanks(int count);
@@ -50,7 +53,9 @@ std::string TrimmedRight(std::string_view text);
 /// The pieces between separators, empty ones left out.
 std::vector<std::string> Split(std::string_view text, char separator = ' ');
 std::string Joined(const std::vector<std::string>& pieces, std::string_view separator = " ");
-/// Lines of at most `width` characters, broken at blanks, but not before ? ! : or ;. A longer word is cut.
+/// Whether a line may end here: on a blank, but not one that French puts between a word and its mark.
+bool MayBreakAt(std::string_view text, int at);
+/// Lines of at most `width` characters; a longer word is cut.
 std::vector<std::string> Wrap(std::string_view text, int width);
 int LongestLength(const std::vector<std::string>& texts);
 
