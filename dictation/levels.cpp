@@ -24,9 +24,15 @@ WorkList TextsOf(Level level) {
               "Lapins.ce ",  "Malaise.ce ",  "Menhirs.ce ",  "Muet.ce ",     "Pêche.ce "_cp, "Pies.ce ",
               "Plage.ce ",   "Pommiers.ce ", "Ramoneur.ce ", "Salade.ce ",   "Sapin.ce ",    "Serpent.ce ",
               "Ski.ce ",     "Toilette.ce ", "Tortue.ce ",   "Vacances.ce ", "Valise.ce ",   "Vikings.ce "};
-    case Level::Cm1: return {"Cabane.cm1"};
-    case Level::Cm2: return {"Phare.cm2"};
-    case Level::Sixth: return {"Fouilles.6e "};
+    case Level::Cm1:
+      return {"Cabane.cm1",   "Boulanger.cm1", "Hérisson.cm1"_cp, "Carnaval.cm1", "Grenier.cm1",
+              "Abeilles.cm1", "Orage.cm1",     "Cirque.cm1",      "Lettre.cm1",   "Castors.cm1"};
+    case Level::Cm2:
+      return {"Phare.cm2",   "Marché.cm2"_cp, "Cigognes.cm2", "Randonnée.cm2"_cp, "Montgolfière.cm2"_cp,
+              "Concert.cm2", "Volcans.cm2",   "Renard.cm2",   "Espace.cm2",       "Imprimerie.cm2"};
+    case Level::Sixth:
+      return {"Fouilles.6e ", "Collège.6e "_cp, "Ulysse.6e ",    "Désert.6e "_cp,  "Lascaux.6e ",
+              "Baleines.6e ", "Théâtre.6e "_cp, "Pyramides.6e ", "Tempête.6e "_cp, "Marie Curie.6e "};
     case Level::Revision: break;
   }
   const std::vector<Revision> revisions = Revisions();

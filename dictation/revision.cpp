@@ -7,6 +7,15 @@ namespace preau::dictation {
 std::vector<Revision> Revisions() {
   return {
       {"a ou à.rev"_cp, {21}},
+      {"est ou et.rev", {22, 47}},
+      {"on ou ont.rev", {34}},
+      {"son ou sont.rev", {42}},
+      {"é ou er.rev"_cp, {17}},
+      {"Pluriel des noms.rev", {1, 2, 3}},
+      {"Verbes au présent.rev"_cp, {4, 6, 7, 8}},
+      {"Accord des adjectifs.rev", {11, 12, 13}},
+      {"Imparfait.rev", {5}},
+      {"Participe ou infinitif.rev", {16, 18}},
   };
 }
 

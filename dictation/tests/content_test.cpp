@@ -91,10 +91,7 @@ void ExpectSound(const ErasedWord& erased, const Sheet& finished) {
 
 class ListedText : public InClass, public ::testing::WithParamInterface<TextId> {
  protected:
-  void SetUp() override {
-    if (!IsShipped(folder_, GetParam())) GTEST_SKIP() << "not written yet";
-    text_ = LoadText(folder_.Files(), GetParam());
-  }
+  void SetUp() override { text_ = LoadText(folder_.Files(), GetParam()); }
 
   static bool IsRevision() { return GetParam().level == Level::Revision; }
 
@@ -162,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Content, ListedText, ::testing::ValuesIn(ListedTexts())
   return "Level" + std::to_string(static_cast<int>(text.param.level)) + "Text" + std::to_string(text.param.number);
 });
 
-TEST(Content, DISABLED_EveryLevelHasAllItsTexts) {
+TEST(Content, EveryLevelHasAllItsTexts) {
   ClassFolder folder("miradprog");
   for (const Level level : {Level::Cm1, Level::Cm2, Level::Sixth, Level::Revision})
     EXPECT_GE(Count(TextsOf(level)), 10);
