@@ -39,6 +39,7 @@ class Decimal {
   Decimal operator+(Decimal other) const;
   /// `other` is not the greater.
   Decimal operator-(Decimal other) const;
+  // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is that of the generated comparison.
   auto operator<=>(const Decimal&) const = default;
 
  private:
