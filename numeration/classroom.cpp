@@ -1,0 +1,46 @@
+#include "numeration/classroom.h"
+
+#include <algorithm>
+
+#include "numeration/measures.h"
+#include "numeration/titles.h"
+#include "toolkit/school/names.h"
+
+namespace preau::numeration {
+namespace {
+
+constexpr const char* kSettingsFile = "systeme.dxl";
+constexpr const char* kPupilsFile = "nomelev.dxl";
+
+Settings ReadSettings(ItemReader& items) {
+  Settings settings;
+  items.SkipIntegers(2);
+  settings.first_code = items.String();
+  settings.second_code = items.String();
+  items.SkipIntegers(4);
+  settings.label = items.String();
+  items.SkipIntegers(1);
+  settings.monochrome = items.Integer() != 0;
+  return settings;
+}
+
+PupilList LoadPupilList(Folder& files) { return ReadNameList(files, kPupilsFile, kMostPupils); }
+
+}  // namespace
+
+bool Classroom::Knows(const std::string& name) const { return std::ranges::count(pupils, name) > 0; }
+
+void LoadClassroom(Folder& files, Classroom& classroom) {
+  // The list comes first: damaged settings must not make every pupil a stranger, registered anew.
+  classroom.pupils = LoadPupilList(files);
+  classroom.settings = files.Read(kSettingsFile, ReadSettings);
+}
+
+void SetPupils(Folder& files, Classroom& classroom, const PupilList& pupils) {
+  SaveNameList(files, kPupilsFile, pupils);
+  classroom.pupils = pupils;
+}
+
+std::vector<std::string> OwnFiles() { return {kSettingsFile, kPupilsFile, kTitlesFile, kUnitsFile}; }
+
+}  // namespace preau::numeration

@@ -1,0 +1,40 @@
+// What the program reads once, at start: the settings and the pupil list.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "toolkit/platform/folder.h"
+
+namespace preau::numeration {
+
+inline constexpr int kMostPupils = 40;
+
+/// Names in capitals, in the order of registration.
+using PupilList = std::vector<std::string>;
+
+struct Settings {
+  /// Either one opens the teacher's protected entries.
+  std::string first_code;
+  std::string second_code;
+  std::string label;
+  bool monochrome = false;
+};
+
+struct Classroom {
+  Settings settings;
+  PupilList pupils;
+
+  [[nodiscard]] bool Knows(const std::string& name) const;
+};
+
+/// Fills the classroom file by file: after a failure it holds what came before.
+void LoadClassroom(Folder& files, Classroom& classroom);
+
+/// Changes the classroom only once the file is written.
+void SetPupils(Folder& files, Classroom& classroom, const PupilList& pupils);
+
+/// The files that no pupil's card may take the name of.
+std::vector<std::string> OwnFiles();
+
+}  // namespace preau::numeration

@@ -1,0 +1,4 @@
+#include "numeration/program.h"
+#include "toolkit/window/window.h"
+
+int main() { return preau::RunInWindow("daxilprog", preau::numeration::InitProgram); }

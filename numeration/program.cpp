@@ -1,0 +1,84 @@
+#include "numeration/program.h"
+
+#include <utility>
+
+#include "numeration/information.h"
+#include "numeration/pupil.h"
+#include "numeration/teacher.h"
+#include "numeration/widgets.h"
+#include "toolkit/school/diskette.h"
+#include "toolkit/school/main_loop.h"
+
+namespace preau::numeration {
+namespace {
+
+/// The exercises come before these, in their own order.
+enum MainItem { kDiskette = kExerciseCount, kInformation, kResults, kLauncher, kQuit };
+
+Items MainItems() {
+  return {
+      "    CLASSEMENT  d'entiers ou de Nbres à virgule...  "_cp,
+      "        ADDITION et SOUSTRACTION d'une unité...     "_cp,
+      "     Ecrire un nombre dans un ENCADREMENT donné...  "_cp,
+      " Ecriture en CHIFFRES de nombres écrits en lettres.."_cp,
+      " MULTIPLICATION et/ou DIVISION par 10,100 ou 1000...",
+      " JEU : découvrir un nombre choisi par l'ordinateur.."_cp,
+      "               C O N V E R S I O N S . . .          ",
+      "       Stocker les résultats sur TA DISQUETTE       "_cp,
+      "                    INFORMATIONS...                 ",
+      "              VOIR les résultats ...                "_cp,
+      "                  Retour à DEPART                   "_cp,
+      "                      QUITTER                       ",
+  };
+}
+
+void ShowTitle(Machine& m, std::string_view label) {
+  m.screen.SetMode(Mode::Text80);
+  ShowPage(
+      m, {Cleared{{kWhite}}, Cell{1, 2}, Ink{kLightRed}, "DAXILOPE", Cell{1, 72}, Ink{kLightGreen}, Left(label, 9),
+          Cell{4, 5}, Ink{kYellow}, " D  A  X  I  L  O  P  E ", Framed{{Cols{1, 80}, Rows{2, 6}}, {kYellow}}});
+}
+
+void StoreCard(Machine& m, const Classroom& classroom) {
+  StoreOnDiskette(m, [&](const std::string& name) -> std::optional<DisketteFile> {
+    if (!classroom.Knows(name)) return std::nullopt;
+    return DisketteFile{CardFile(name), CardItems(LoadPupilCard(m.files, name))};
+  });
+}
+
+/// `staying` is the pupil who has just asked to go on working. Anything but an exercise forgets that pupil.
+std::optional<Ending> RunMainMenu(Machine& m, Classroom& classroom, std::optional<Visit>& staying) {
+  std::optional<Visit> visit = std::exchange(staying, std::nullopt);
+  ShowTitle(m, classroom.settings.label);
+  const Items items = MainItems();
+  const int item =
+      MDEROUL(m, items, {8, 14}, {kBlack, kCyan}, Tags::Shown, static_cast<int>(Exercise::AddUnit)).ItemOr(kQuit);
+  switch (item) {
+    case kDiskette: StoreCard(m, classroom); break;
+    case kInformation: INFOS(m); break;
+    case kResults: FICHELV(m, classroom); break;
+    case kLauncher: m.screen.SetInk({kWhite}); return ReturnToLauncher(m);
+    case kQuit: return ConfirmQuit(m, {{25, 41}, {kYellow}, "QUITTER ?  Confirmez-vous ?  O/N"});
+    default: staying = ReceivePupil(m, classroom, std::move(visit), static_cast<Exercise>(item), items[item]);
+  }
+  return std::nullopt;
+}
+
+void HandleRunError(Machine& m) {
+  m.screen.Clear({kWhite});
+  m.speaker.Beep();
+  m.screen.Print("Erreur");
+  m.keyboard.Wait();
+}
+
+}  // namespace
+
+Ending InitProgram(Machine& m) {
+  Classroom classroom;
+  std::optional<Visit> staying;
+  return RunMainLoop(m, {.start = [&] { LoadClassroom(m.files, classroom); },
+                         .turn = [&] { return RunMainMenu(m, classroom, staying); },
+                         .on_failure = [&] { HandleRunError(m); }});
+}
+
+}  // namespace preau::numeration
