@@ -1,0 +1,45 @@
+#include "reconstitution/classroom.h"
+
+namespace preau::reconstitution {
+namespace {
+
+constexpr const char* kSettingsFile = "systeme.plv";
+
+Settings ReadSettings(ItemReader& items) {
+  return {.first_kept = items.Integer(),
+          .first_code = items.String(),
+          .second_code = items.String(),
+          .error_limit = items.Integer(),
+          .text_count = items.Integer(0),
+          .second_kept = items.Integer(),
+          .label = items.String()};
+}
+
+// The line is taken whole, so that a comma in one title does not shift every later title and key.
+Title ReadTitle(ItemReader& items) {
+  const std::string line = items.Line();
+  return {.name = ItemReader(kTitlesFile, line + '\n').String(), .whole_line = line, .key = items.String()};
+}
+
+}  // namespace
+
+void LoadClassroom(Folder& files, Classroom& classroom) {
+  classroom.settings = files.Read(kSettingsFile, ReadSettings);
+  ItemReader items(kTitlesFile, files.ReadBytes(kTitlesFile));
+  classroom.titles.clear();
+  for (int text = 0; text < classroom.settings.text_count; ++text) classroom.titles.push_back(ReadTitle(items));
+}
+
+void SetSettings(Folder& files, Classroom& classroom, const Settings& settings) {
+  ItemWriter items;
+  items.PrintNumber(settings.first_kept);
+  items.PrintString(settings.first_code);
+  items.PrintString(settings.second_code);
+  for (const int value : {settings.error_limit, settings.text_count, settings.second_kept})
+    items.PrintNumber(value);
+  items.PrintString(settings.label);
+  files.Save(kSettingsFile, items);
+  classroom.settings = settings;
+}
+
+}  // namespace preau::reconstitution

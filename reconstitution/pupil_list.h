@@ -1,0 +1,35 @@
+// The pupils, and where each one stands with each text. Texts are numbered from 0.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/platform/folder.h"
+
+namespace preau::reconstitution {
+
+/// The values are the letters of the file.
+enum class Status : char { NotDone = 'A', Unfinished = 'B', Failed = 'C', Succeeded = 'D' };
+
+struct Pupil {
+  std::string name;
+  /// One letter a text. It is short of the texts that were added since the pupil registered.
+  std::string statuses;
+};
+
+/// A letter that is missing or unknown counts as not done.
+Status StatusOf(const Pupil& pupil, int text);
+void SetStatusLetter(Pupil& pupil, Status status, int text);
+
+std::vector<Pupil> LoadPupilList(Folder& files);
+void SavePupilList(Folder& files, const std::vector<Pupil>& pupils);
+ItemWriter PupilItems(const std::vector<Pupil>& pupils);
+
+std::optional<Pupil> FindPupil(Folder& files, std::string_view name);
+Pupil RegisterPupil(Folder& files, const std::string& name, int text_count);
+/// Changes the pupil only once the list is written. A pupil who is not in the list is a run-time failure.
+void RecordStatus(Folder& files, Pupil& pupil, Status status, int text);
+
+}  // namespace preau::reconstitution
