@@ -1,5 +1,6 @@
 #include "mentalgames/dungeon/dungeon.h"
 
+#include <algorithm>
 #include <map>
 
 #include "mentalgames/dungeon/maze.h"
@@ -24,7 +25,9 @@ std::string ShapeAt(const Display& display, Point at) {
 
 std::vector<Cell> AllCells() {
   std::vector<Cell> cells;
-  for (int i = 0; i < kMazeSide * kMazeSide; ++i) cells.emplace_back(1 + i / kMazeSide, 1 + i % kMazeSide);
+  for (int row = 1; row <= kMazeSide; ++row) {
+    for (int col = 1; col <= kMazeSide; ++col) cells.emplace_back(row, col);
+  }
   return cells;
 }
 
