@@ -82,9 +82,9 @@ void Exercise::RemoveAnswer(int answer) {
 std::optional<std::string> SentenceFault(std::string_view text, int gap_width) {
   if (!Contains(text, kGap)) return "Il faut trois points (...) à la place de ce qui manque."_cp;
   const std::string widened = WidenGap(text, gap_width);
-  if (Count(WrapSentence(widened)) > kMostLines || LongestLength(Split(widened)) > kLineWidth - 2) {
-    return "Cette phrase ne tient pas sur trois lignes.";
-  }
+  const Lines lines = WrapSentence(widened);
+  const bool cuts_a_word = Split(Joined(lines)) != Split(widened);
+  if (Count(lines) > kMostLines || cuts_a_word) return "Cette phrase ne tient pas sur trois lignes.";
   return std::nullopt;
 }
 
@@ -100,7 +100,7 @@ void SaveExercise(Folder& files, std::string_view file, const Exercise& exercise
     for (const Proposal& answer : exercise.answers) items.PrintLine(answer.rule);
   }
   for (const Sentence& sentence : exercise.sentences) items.PrintLine(sentence.Line());
-  files.Save(file, items);
+  files.Overwrite(file, items.Bytes());
 }
 
 }  // namespace preau::spelling

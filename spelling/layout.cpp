@@ -11,13 +11,8 @@ std::string FillGap(std::string_view text, std::string_view filling) {
 std::string WidenGap(std::string_view text, int width) { return FillGap(text, Repeat('.', width)); }
 
 Lines WrapSentence(std::string_view text) {
-  Lines lines;
-  for (std::string rest = " " + TrimmedRight(text) + " "; Length(rest) > 1;) {
-    const std::size_t blank = rest.rfind(' ', kLineWidth - 1);
-    const std::size_t taken = blank == 0 ? kLineWidth : blank + 1;
-    lines.push_back(rest.substr(0, taken));
-    rest.replace(0, taken, " ");
-  }
+  Lines lines = Wrap(TrimmedRight(text), kLineWidth - 2);
+  for (std::string& line : lines) line = " " + line + " ";
   return lines;
 }
 
@@ -28,7 +23,7 @@ GapPlace FindGap(const Lines& lines) {
 }
 
 std::string_view TailOf(std::string_view after_gap) {
-  return after_gap.substr(0, after_gap.find_first_of(" ,?;.:!-"));
+  return after_gap.substr(0, after_gap.find_first_of(" ?;:!"));
 }
 
 std::string Capitalised(std::string text) {

@@ -18,7 +18,7 @@ using Lines = std::vector<std::string>;
 std::string FillGap(std::string_view text, std::string_view filling);
 std::string WidenGap(std::string_view text, int width);
 
-/// Cuts at blanks, and keeps one at each end of every line. Only a word longer than a line is cut inside.
+/// The lines of `Wrap`, with a blank at each end.
 Lines WrapSentence(std::string_view text);
 
 /// Both count from 0.
@@ -29,7 +29,8 @@ struct GapPlace {
 
 GapPlace FindGap(const Lines& lines);
 
-/// The end of the word that the gap stands in, given what follows the gap on its line.
+/// What must touch the answer, given what follows the gap on its line: the end of the word, and the marks that
+/// take no blank before them.
 std::string_view TailOf(std::string_view after_gap);
 
 /// The first letter as a capital, if the screen has one for it.

@@ -52,7 +52,7 @@ Paper WorkSheet(const Exercise& exercise, const SheetSettings& settings, Random&
   paper.Print(" Sur les petits traits, écris :"_cp);
   for (const Proposal& answer : exercise.answers) {
     paper.Tab(30);
-    paper.PrintLine(answer.IsNothing() ? "- ou n'écris rien"_cp : "- " + answer.text);
+    paper.PrintLine(answer.IsNothing() ? "- ou n'écris rien"_cp : "-" + TrimmedRight(answer.Label()));
   }
   RuleOff(paper);
 

@@ -23,6 +23,16 @@ std::optional<std::string> AskName(Machine& m) {
   return typed ? std::optional(Upper(*typed)) : std::nullopt;
 }
 
+/// A card outlives a pupil list that was lost or damaged: its results come back with their pupil.
+Card CardToRegister(Machine& m, const std::string& name) {
+  try {
+    if (m.files.Exists(CardFile(name))) return {name, LoadCard(m.files, CardFile(name)).results};
+  } catch (const RunFailure& failure) {
+    m.Report(failure);
+  }
+  return {name};
+}
+
 bool RegisterPupil(Machine& m, Classroom& classroom, const std::string& name) {
   if (Count(classroom.pupils) >= kMostPupils) {
     m.speaker.Beep();
@@ -32,7 +42,7 @@ bool RegisterPupil(Machine& m, Classroom& classroom, const std::string& name) {
   }
   if (!AcceptPupilName(m, name, {CardFile, OwnFiles(), classroom.pupils})) return false;
   // The card comes first: a listed pupil without one could neither work nor register again.
-  SaveCard(m.files, CardFile(name), {name});
+  SaveCard(m.files, CardFile(name), CardToRegister(m, name));
   PupilList pupils = classroom.pupils;
   pupils.push_back(name);
   SavePupilList(m.files, classroom, pupils);
@@ -89,14 +99,21 @@ std::optional<Card> OpenDisketteCard(Folder& diskette, const std::string& name) 
   return card.name == name ? std::optional(std::move(card)) : std::nullopt;
 }
 
-// The diskette may have been pulled out, or swapped, during the work: the card is read again.
-void KeepOnDiskette(Machine& m, Folder& diskette, const std::string& name, const ResultRecord& result) {
+// The diskette may have been pulled out, swapped or mounted elsewhere during the work: it is looked for again.
+void AppendToDiskette(Machine& m, const std::string& name, const ResultRecord& result) {
+  const std::vector<std::string> found = m.Diskettes();
+  if (found.size() != 1) throw RunFailure(kDisketteCard, "il faut une disquette, et une seule");
+  Folder diskette(found.front());
+  std::optional<Card> card = OpenDisketteCard(diskette, name);
+  if (!card) throw RunFailure(kDisketteCard, kNotTheOwner);
+  card->results.push_back(result);
+  SaveCard(diskette, kDisketteCard, *card);
+}
+
+void KeepOnDiskette(Machine& m, const std::string& name, const ResultRecord& result) {
   while (true) {
     try {
-      std::optional<Card> card = OpenDisketteCard(diskette, name);
-      if (!card) throw RunFailure(kDisketteCard, kNotTheOwner);
-      card->results.push_back(result);
-      return SaveCard(diskette, kDisketteCard, *card);
+      return AppendToDiskette(m, name, result);
     } catch (const RunFailure& failure) {
       m.Report(failure);
       m.speaker.Beep();
@@ -112,8 +129,7 @@ void WorkOnDiskette(Machine& m, Classroom& classroom) {
     std::optional<Folder> diskette = FindDiskette(m);
     if (!diskette || !AcceptPupilName(m, *name)) return;
     if (OpenDisketteCard(*diskette, *name)) {
-      return Work(m, classroom, *name,
-                  [&](const ResultRecord& result) { KeepOnDiskette(m, *diskette, *name, result); });
+      return Work(m, classroom, *name, [&](const ResultRecord& result) { KeepOnDiskette(m, *name, result); });
     }
     ShowPage(m, {Cell{6, 3}, kNotTheOwner, kKeyLine});
   }

@@ -27,7 +27,6 @@ class InClass : public ::testing::Test {
   /// Makes this exercise, ESSAI, the only one of the list.
   void Offer(const Exercise& exercise) {
     folder_.Write("nomexdem.mzk", "1\nESSAI\nPour essayer\n");
-    folder_.Files().Remove("ESSAI");
     SaveExercise(folder_.Files(), "ESSAI", exercise);
   }
 

@@ -36,9 +36,6 @@ void ExpectSound(const Exercise& exercise, const Sentence& sentence) {
 
   const std::string start = sentence.text.starts_with(kGap) ? Capitalised(answer.text) : sentence.text;
   EXPECT_TRUE(!start.empty() && (IsCapital(start[0]) || Contains("ÉÇ«"_cp, start[0]))) << "no capital";
-  for (const std::string& line : WrapSentence(WidenGap(sentence.text, exercise.GapWidth()))) {
-    EXPECT_FALSE(Contains("?!:;»"_cp, line[1]) || line.ends_with("« "_cp)) << "a mark cut off from its word";
-  }
 }
 
 void ExpectSoundAnswers(const Exercise& exercise) {

@@ -67,10 +67,12 @@ TEST_F(Pupil, TheRightAnswerTakesThePlaceOfTheDots) {
     const char *text, *answer, *shown;
   } cases[] = {
       {"Ils jou... bien.", "ent", " Ils jouent   bien."},
-      {"Il to...be, lui.", "m", " Il tombe    , lui."},
+      {"Il to...be, lui.", "m", " Il tombe,     lui."},
+      {"Où ...-il ?"_cp, "est", " Où est-il   ?"_cp},
+      {"Il est grand....", "", " Il est grand.     "},
       {"Ils jou....", "...", " Ils jou     ."},
       {"... dort.", "on", " On    dort."},
-      {"...cole.", "é"_cp, " École    ."_cp},
+      {"...cole.", "é"_cp, " École.    "_cp},
       {"... midi.", "à"_cp, " à     midi."_cp},
       {"... dort.", "Il", " Il    dort."},
       {"... dort.", "", "       dort."},
@@ -95,6 +97,11 @@ TEST_F(Pupil, NeitherARuleNorALabelCoversAnything) {
   EXPECT_TRUE(ShowsAt(player, {7, 1}, " fin."));
   EXPECT_TRUE(ShowsAt(player, {13, 8}, " rien "));
   EXPECT_TRUE(ShowsAt(player, {14, 8}, " autre chose ║"_cp));
+}
+
+TEST(Layout, AMarkStaysWithItsWordAndAGapIsNeverCut) {
+  EXPECT_EQ(WrapSentence(Repeat('a', 74) + " ... ?"), (Lines{" " + Repeat('a', 74) + " ", " ... ? "}));
+  EXPECT_TRUE(SentenceFault("« "_cp + Repeat('a', 75) + "...", 3));
 }
 
 TEST_F(Pupil, TheChooserStaysOnAnExercise) {
@@ -164,6 +171,19 @@ TEST_F(Pupil, DamagedSettingsDoNotCostThePupilList) {
   Start().Press(Space);
   Begin("tom");
   EXPECT_EQ(folder_.Read("feleves.mzn"), " 2 \nLEA\nTOM\n");
+}
+
+TEST_F(Pupil, ResultsComeBackWithAPupilWhomTheListHasLost) {
+  SaveCard(folder_.Files(), "LEA.mzn", {"LEA", {{"T", true, 2}}});
+  folder_.Write("TOM.mzn", "TOM\n3\n");
+  for (const char* const name : {"lea", "tom"}) {
+    Start();
+    Begin(name);
+    player_->Press(Escape);
+  }
+  EXPECT_EQ(Count(LoadCard(folder_.Files(), "LEA.mzn").results), 2);
+  EXPECT_EQ(Count(LoadCard(folder_.Files(), "TOM.mzn").results), 1);
+  EXPECT_EQ(folder_.Read("TOM.mzn.abime"), "TOM\n3\n");
 }
 
 TEST_F(Pupil, ADisketteKeepsTheResultsOfItsOwnerOnly) {

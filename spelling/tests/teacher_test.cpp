@@ -124,7 +124,9 @@ TEST_F(Teacher, UnsavedWorkOutlivesFailuresAndIsGivenUpOnlyOnYes) {
 }
 
 TEST_F(Teacher, AWorkSheetTakesTheLastSentencesOrDrawsThem) {
-  Offer(Numbered(12));
+  Exercise exercise = Numbered(12);
+  exercise.answers.push_back({"..."});
+  Offer(exercise);
   Player& player = LoadFirst();
   Pick(kPrint);
   Pick(1);
@@ -134,6 +136,7 @@ TEST_F(Teacher, AWorkSheetTakesTheLastSentencesOrDrawsThem) {
   EnterAll({"15", "0", "-1", "3", "", "", ""});
   EXPECT_TRUE(
       folder_.Printed().ends_with("=\n Phrase 10 __ ici.\n \n Phrase 11 __ ici.\n \n Phrase 12 __ ici.\n \n"));
+  EXPECT_TRUE(Contains(folder_.Printed(), "- est\n" + Blanks(29) + "- autre chose\n"));
 
   const std::size_t before = folder_.Printed().size();
   Pick(kPrint);
