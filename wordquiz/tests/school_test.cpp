@@ -171,13 +171,18 @@ TEST_F(School, ADamagedQuestionLeadsBackToTheMainMenu) {
 }
 
 TEST_F(School, ADamagedListCostsNeitherTheThemesNorItsOwnText) {
-  folder_.Write("feleves.krv", "\"\",0,0,0,0\nTOM,1,30,9");
-  Player& player = Start();
-  EXPECT_TRUE(Shows(player, "ERREUR"));
-  player.Press(Space);
-  PlayAndStop(player, "lea");
-  EXPECT_EQ(SlotOf(Saved(), "LEA"), kLastSlot);
-  EXPECT_EQ(folder_.Files().List("*.abime").size(), 1U);
+  // The second has lost the quote that opens a name.
+  for (const char* const slot : {"TOM,1,30,9", "TOM\",1,30,0,0"}) {
+    folder_.Files().Remove("feleves.krv.abime");
+    folder_.Write("feleves.krv", std::string("\"\",0,0,0,0\n\"\",0,0,0,0\nZOE,1,5,0,0\n") + slot);
+    Player& player = Start();
+    EXPECT_TRUE(Shows(player, "ERREUR"));
+    player.Press(Space);
+    PlayAndStop(player, "lea");
+    EXPECT_EQ(SlotOf(Saved(), "LEA"), kLastSlot);
+    EXPECT_TRUE(SlotOf(Saved(), "ZOE"));
+    EXPECT_TRUE(Contains(folder_.Read("feleves.krv.abime"), slot));
+  }
 }
 
 TEST_F(School, AnUnfinishedThemeAndRecordsGoToTheDiskette) {
