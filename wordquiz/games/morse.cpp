@@ -22,13 +22,22 @@ void SoundCode(Machine& m, const std::string& code) {
   }
 }
 
+// The font joins its underscores into one line, in which the dashes could not be counted.
+void PrintCode(Machine& m, const std::string& code) {
+  for (const char sign : Left(code, 14)) {
+    const Point corner = CornerAfter(m.screen.Cursor());
+    m.screen.Print({kYellow}, std::string{sign});
+    Erase(m, {corner + Point{-2, -16}, corner + Point{-1, -1}});
+  }
+}
+
 void ShowTable(Machine& m, const Words& codes, int first_row) {
   constexpr int kRows = 9;
   constexpr std::array kColumns{1, 20, 40};
   for (int i = 0; i < Count(codes); ++i) {
     const std::string letter{static_cast<char>('A' + i)};
     m.screen.Print({first_row + i % kRows, kColumns[i / kRows]}, {kLightRed}, letter + "=  ");
-    m.screen.Print({kYellow}, Left(codes[i], 14));
+    PrintCode(m, codes[i]);
   }
 }
 

@@ -1,4 +1,6 @@
 // Everything around the games: menus, the grid, the lexicon, unfinished themes and records.
+#include <filesystem>
+
 #include "wordquiz/classroom.h"
 #include "wordquiz/tests/classroom_fixture.h"
 
@@ -71,6 +73,20 @@ TEST_F(School, AStoppedThemeIsResumedAfterARestartAndBeatsTheRecord) {
   EXPECT_EQ(folder_.Read("records.krv"), " 26 \n\"LEA\"\n");
   EXPECT_EQ(folder_.Read("feleves.krv"), free_slots);
   EXPECT_TRUE(RanCleanly(player));
+}
+
+TEST_F(School, ARecordThatCannotBeSavedLeavesTheThemeToResume) {
+  folder_.Write("records.krv", "0,\"\"\n");
+  Player& player = Start();
+  PlayAndStop(player, "lea");
+  folder_.Files().Remove("records.krv");
+  std::filesystem::create_directory(folder_.Files().PathOf("records.krv"));
+  player.Press({Space, Enter});
+  player.Enter("lea");
+  player.Type("o  ");
+  player.Press({Right, Enter, KeyOf('4'), Enter, Space, Enter});
+  EXPECT_TRUE(Shows(player, "ERREUR"));
+  EXPECT_TRUE(SlotOf(Saved(), "LEA"));
 }
 
 TEST_F(School, APassedCellStaysOpenAndNoPointsSaveNothing) {
