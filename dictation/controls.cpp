@@ -47,10 +47,10 @@ bool ConfirmStop(Machine& m) {
   const Display saved = m.screen.Copy();
   ShowPage(m, {Cleared{{kYellow, kBlue}}, Ink{kYellow, kRed}, Block{10, 22}, " Es-tu sûr de vouloir arrêter ? "_cp,
                "    1 = O U I     2 = N O N     "});
-  Key key = m.keyboard.Wait();
-  while (key != KeyOf('1') && key != KeyOf('2')) key = m.keyboard.Wait();
+  char answer = 0;
+  while (!Contains("12", answer)) answer = CharacterOf(m.keyboard.Wait());
   m.screen.Restore(saved);
-  return key == KeyOf('1');
+  return answer == '1';
 }
 
 }  // namespace preau::dictation

@@ -13,6 +13,10 @@ enum TeacherItem { kShowCard, kPrintAll, kDeleteOne, kDeleteAll, kChangeCode, kB
 
 enum class Then { TeacherMenu, MainMenu };
 
+constexpr Cell kCodeField{12, 38};
+/// Typing stops before the edge of the screen: a longer code could be set, but never entered.
+constexpr int kLongestCode = 80 - kCodeField.col;
+
 /// Whether the second of two entries was chosen.
 bool ChoosesSecond(Machine& m, const Items& items, Cell first_item, Colour colour) {
   return MenuSelect(m, {items, first_item, {colour}, kLightGreen}).ItemOr(0) == 1;
@@ -61,8 +65,9 @@ Then ShowPupilCard(Machine& m, const Pupil& pupil) {
   ShowRecords(m, card);
   ShowCategories(m, card);
   if (!ChoosesSecond(m, {" Retour ", " Imprimer cette fiche "}, {22, 50}, kGrey)) return Then::TeacherMenu;
-  if (!PrinterIsReady(m, "Vérifiez que votre imprimante est bien prête. (ESC pour retour)"_cp))
+  if (!PrinterIsReady(m, "Vérifiez que votre imprimante est bien prête. (ESC pour retour)"_cp)) {
     return Then::MainMenu;
+  }
 
   Paper paper;
   PrintCardBody(paper, pupil.name, card);
@@ -71,8 +76,9 @@ Then ShowPupilCard(Machine& m, const Pupil& pupil) {
 }
 
 Then PrintAllCards(Machine& m, const RegisterFile& school) {
-  if (!PrinterIsReady(m, "Vérifiez que votre imprimante est bien prête.(ESC pour retour)"_cp))
+  if (!PrinterIsReady(m, "Vérifiez que votre imprimante est bien prête.(ESC pour retour)"_cp)) {
     return Then::MainMenu;
+  }
 
   Paper paper;
   for (const Pupil& pupil : school.pupils) {
@@ -126,7 +132,7 @@ Then DeleteAllPupils(Machine& m, RegisterFile& school) {
 
 Then ChangeCode(Machine& m, RegisterFile& school) {
   ShowPage(m, {Cleared{{kGrey}}, "Ecrivez votre nouveau code:      (ENTER = retour)"});
-  const std::string code = ReadHiddenLine(m, kGrey);
+  const std::string code = Left(ReadHiddenLine(m, kGrey), kLongestCode);
   if (code.empty() || !AcceptText(m, code)) return Then::TeacherMenu;
   SetAccessCode(m.files, school, code);
   PressAnyKey(m);
@@ -161,7 +167,7 @@ Then RunOneEntry(Machine& m, RegisterFile& school) {
 bool CheckAccessCode(Machine& m, const AccessCode& code) {
   ShowPage(m, {Cleared{Blinking(kWhite)}, " Accès réservé au maître."_cp, "", Ink{kGrey},
                " (Le code est dans la documentation jointe à la disquette.)"_cp, Cell{10, 27}, Ink{kYellow},
-               " Ecrivez le code d'accès :"_cp, Cell{12, 38}, Ink{kGrey}});
+               " Ecrivez le code d'accès :"_cp, kCodeField, Ink{kGrey}});
   const std::string typed = Upper(ReadHiddenLine(m, kGrey));
   if (Opens(typed, code.as_typed) || Opens(typed, code.in_capitals)) return true;
 

@@ -15,7 +15,8 @@ constexpr int kMostEntries = 11;
 constexpr int kMostCapitals = 20;
 constexpr int kMostErasedWords = 20;
 constexpr int kLongestAlternatives = 29;
-constexpr int kInstructionRows = 7;
+/// The instructions of the reading phase, and the key prompt below them.
+constexpr int kInstructionRows = 8;
 
 std::string Capitalised(std::string word) {
   if (!word.empty()) word.front() = Upper(word.front());

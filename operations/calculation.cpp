@@ -66,7 +66,6 @@ bool Suits(const Recipe& recipe, const Numbers& numbers, Decimal result) {
   switch (recipe.twist) {
     // Each carry or borrow moves the sum of the result's digits by nine.
     case Twist::NoCarry: return DigitSum(result) == DigitSum(numbers[0]) + way * DigitSum(numbers[1]);
-    case Twist::NoUnitsCarry: return WholePart(numbers[0]) % 10 + WholePart(numbers[1]) % 10 < 10;
     case Twist::SmallDigits: return DigitSum(numbers[0]) < 10;
     default: return true;
   }

@@ -30,10 +30,9 @@ struct Operand {
 
 enum class Twist {
   None,
-  AnyOrder,      ///< The operands change places.
-  NoCarry,       ///< No column carries or borrows.
-  NoUnitsCarry,  ///< The units do not carry; the tens may pass the hundred.
-  SmallDigits,   ///< The first operand's two digits add up to one digit, as the trick for 11 needs.
+  AnyOrder,     ///< The operands change places.
+  NoCarry,      ///< No column carries or borrows.
+  SmallDigits,  ///< The first operand's two digits add up to one digit, as the trick for 11 needs.
 };
 
 struct Recipe {

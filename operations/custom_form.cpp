@@ -105,7 +105,8 @@ bool AskOperand(Machine& m, int index, Operand& operand) {
   const Cell at = kFirstOperandField.Down(2 * index);
   m.screen.Print({at.row, 4}, {kWhite}, "Nombre" + Number(index + 1));
   const int former_places = operand.places;
-  if (!AskWhole(m, at, "Combien de chiffres après la virgule ?"_cp, kPlacesLimits, operand.places)) return false;
+  if (!AskWhole(m, at, "Combien de chiffres après la virgule, au plus ?"_cp, kPlacesLimits, operand.places))
+    return false;
   const int places = operand.places;
   if (places != former_places) operand.step = Scaled(1, places);
   return AskNumber(m, at.Right(kFieldPitch), "La plus petite valeur de ce nombre.", OperandLimits({}, places),
@@ -113,7 +114,7 @@ bool AskOperand(Machine& m, int index, Operand& operand) {
          AskNumber(m, at.Right(2 * kFieldPitch), "La plus grande valeur de ce nombre.",
                    OperandLimits(operand.lowest, places), operand.highest) &&
          AskNumber(m, at.Right(3 * kFieldPitch),
-                   "L'écart entre deux valeurs : à partir de 10, un pas de 10 donne 10, 20, 30..."_cp,
+                   "L'écart entre deux valeurs : de 20 à 40, un pas de 10 donne 20, 30 et 40."_cp,
                    OperandLimits(Scaled(1, places), places), operand.step);
 }
 
@@ -152,7 +153,7 @@ std::optional<CustomOperation> EditOperation(Machine& m, CustomOperation operati
         {"Cette opération ne donne pas dix calculs différents."_cp,
          "Un calcul doit tenir en 13 caractères, et son résultat en 6. Une différence doit être plus grande que 0. "
          "Sans tolérance, une division doit tomber juste."_cp,
-         "Corrigez ses nombres."});
+         "Choisissez d'autres nombres."});
   }
   return std::nullopt;
 }

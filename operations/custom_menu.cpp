@@ -40,12 +40,12 @@ void Create(Machine& m, const Operations& operations) {
   if (Count(operations) < kMostCustomOperations) {
     EditAndSave(m, operations, Count(operations));
   } else {
-    ShowWarning(m, {"La liste est pleine. Corrigez une opération qui ne sert plus."_cp});
+    ShowWarning(m, {"La liste est pleine. Modifiez une opération qui ne sert plus."_cp});
   }
 }
 
 void Correct(Machine& m, const Operations& operations) {
-  if (const auto place = PickOperation(m, operations, "Choisissez l'opération à corriger et validez."_cp)) {
+  if (const auto place = PickOperation(m, operations, "Choisissez l'opération à modifier et validez."_cp)) {
     EditAndSave(m, operations, *place);
   }
 }

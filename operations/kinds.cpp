@@ -36,10 +36,10 @@ constexpr Operand kTwoDigitDecimal = Tenths(11, 99);
 constexpr Operand kThreeDigitDecimal = Tenths(101, 999);
 constexpr Operand kAnyTenths = Tenths(1, 999);
 
-// Tables go up to twelve: up to ten, every series would be the same ten calculations.
-constexpr int kTableEnd = 12;
-Kind TimesTable(int number) { return {{Whole(1, kTableEnd), Just(number)}, 1, Twist::AnyOrder}; }
-Kind DivisionTable(int number) { return {{Stepped(number, kTableEnd * number, number), Just(number)}, 1}; }
+/// The table as it is learnt, up to ten. Both orders keep one series from being like the last.
+Kind TimesTable(int number) { return {{Whole(1, 10), Just(number)}, 1, Twist::AnyOrder}; }
+/// Up to twelve: a division has one order only, and up to ten every series would be the same ten calculations.
+Kind DivisionTable(int number) { return {{Stepped(number, 12 * number, number), Just(number)}, 1}; }
 
 /// A limit on the result's length keeps a mixed table to the facts that are learnt by heart.
 Kind Limited(std::vector<Operand> operands, int time_factor, int longest_result) {
@@ -59,7 +59,7 @@ const Kind& KindAt(int kind) {
       {{kDigit, kDigit, kDigit}, 2},                                             // 8
       {{kDigit, kDigit, kDigit, kDigit}, 3},                                     // 9
       Limited({Unround(20, 99), Whole(3, 9)}, 2, 2),                             // 10
-      {{kSmallUnits, kSmallUnits}, 2, Twist::NoUnitsCarry},                      // 11
+      {{kSmallUnits, kSmallUnits}, 2, Twist::NoCarry},                           // 11
       {{Unround(15, 99), Unround(15, 99)}, 3},                                   // 12
       {{Whole(100, 990), Whole(3, 9)}, 2},                                       // 13
       {{kThreeDigits, kTwoDigits}, 6},                                           // 14

@@ -88,7 +88,7 @@ std::optional<int> TakeAnswers(Machine& m, bool& sound, const Calculation& calcu
 
 }  // namespace
 
-std::optional<Tally> AskSeries(Machine& m, Classroom& classroom, const Series& series) {
+std::optional<Tally> AskSeries(Machine& m, Classroom& classroom, const Series& series, const TallyKeeper& keep) {
   LoadBackground(m);
   ClearClock(m);
   const Backdrop question(m.draw, kQuestionZone);
@@ -105,6 +105,7 @@ std::optional<Tally> AskSeries(Machine& m, Classroom& classroom, const Series& s
     if (*points == kFullPoints) ++tally.jokers;
     SCORE(m, tally.points, Saturated(series.score + tally.points));
     CHIFSCOR(m, place++, *points);
+    if (keep && place == Count(series.calculations)) keep(tally);
     *points > 0 ? SayYes(m) : GiveAway(m, calculation.answer);
     messages.Restore();
   }

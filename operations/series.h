@@ -1,6 +1,7 @@
 // Ten calculations against the clock.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,7 +26,11 @@ struct Tally {
   int jokers = 0;
 };
 
-/// Nothing when the pupil leaves with Escape.
-std::optional<Tally> AskSeries(Machine& m, Classroom& classroom, const Series& series);
+using TallyKeeper = std::function<void(const Tally&)>;
+
+/// Nothing when the pupil leaves with Escape. `keep` has the tally as soon as the last answer is in, since the
+/// correction that may follow waits for a key.
+std::optional<Tally> AskSeries(Machine& m, Classroom& classroom, const Series& series,
+                               const TallyKeeper& keep = {});
 
 }  // namespace preau::operations

@@ -69,17 +69,17 @@ std::optional<Tally> WorkOnKind(Machine& m, Classroom& classroom, Turn& turn, in
   // A diskette that cannot be written must fail before the work, not after it.
   if (first_time || turn.diskette) turn.Save(m.files);
   const int level = pupil.levels[kind];
-  const std::optional<Tally> tally = AskSeries(
-      m, classroom,
-      {DrawSeries(m.random, RecipeOf(kind)), SecondsAllowed(level, TimeFactorOf(kind)), level, pupil.score});
+  const int former_record = classroom.settings.record;
+  const Series series{DrawSeries(m.random, RecipeOf(kind)), SecondsAllowed(level, TimeFactorOf(kind)), level,
+                      pupil.score};
+  const std::optional<Tally> tally = AskSeries(m, classroom, series, [&](const Tally& whole) {
+    pupil.score = Saturated(pupil.score + whole.points);
+    pupil.levels[kind] = LevelAfter(level, whole.points);
+    turn.Save(m.files);
+    if (pupil.score > former_record) SetRecord(m.files, classroom.settings, pupil.score);
+  });
   if (!tally) return std::nullopt;
-
-  pupil.score = Saturated(pupil.score + tally->points);
-  pupil.levels[kind] = LevelAfter(level, tally->points);
-  turn.Save(m.files);
-  const bool record_beaten = pupil.score > classroom.settings.record;
-  if (record_beaten) SetRecord(m.files, classroom.settings, pupil.score);
-  ShowEndOfSeries(m, *tally, record_beaten,
+  ShowEndOfSeries(m, *tally, pupil.score > former_record,
                   level < kTopLevel ? "  Tu pourras jouer au niveau supérieur."_cp
                                     : " Tu es au niveau maximum. Félicitations !"_cp);
   return tally;

@@ -11,8 +11,8 @@
 namespace preau::storyindex {
 namespace {
 
-// The name stays on the screen, left of the titles.
-constexpr int kLongestName = 35;
+// The name and the greeting stay on the screen, left of the titles.
+constexpr int kLeftWidth = 35;
 constexpr ColumnLayout kTitleLayout{.first = {2, 40}, .rows = kTitlesPerLevel, .pitch = 22};
 constexpr const char* kDoneMark = "*→"_cp;
 
@@ -65,7 +65,10 @@ std::string PointsText(int count) { return Number(count) + "point" + Plural(coun
 void Greet(Machine& m, const Pupil& pupil) {
   ShowPage(m, {"  Je te connais.", Cell{5, 1}});
   if (pupil.points >= 0) return m.screen.Print(" Tu possèdes"_cp + PointsText(pupil.points));
-  ShowPage(m, {" Tes dettes s'élèvent à"_cp + PointsText(-pupil.points), ""});
+  // From 1000 up, the sentence runs on to the empty line.
+  std::vector<std::string> debts = Wrap(" Tes dettes s'élèvent à"_cp + PointsText(-pupil.points), kLeftWidth);
+  debts.resize(2);
+  ShowPage(m, {debts[0], " " + debts[1]});
   if (!pupil.done.empty()) {
     ShowPage(m, {" Tu ne peux donc travailler que sur ", " des textes que tu as déjà faits."_cp});
   }
@@ -74,8 +77,7 @@ void Greet(Machine& m, const Pupil& pupil) {
 
 bool SaysIsNew(Machine& m) {
   enum Reply { kYes, kNo };
-  ShowPage(m,
-           {Cell{2, 1}, Padded("  Je ne te connais pas.", kLongestName), "", "  As-tu déjà joué avec VUNK ? "_cp});
+  ShowPage(m, {Cell{2, 1}, Padded("  Je ne te connais pas.", kLeftWidth), "", "  As-tu déjà joué avec VUNK ? "_cp});
   m.draw.Box({{62, 96}, {224, 178}}, kWhite);
   const Menu menu{.items = {"     O  U  I      ", "     N  O  N      "}, .origin = {6, 10}, .width = 18, .step = 2};
   return MenuSelect(m, menu).ItemOr(kYes) == kNo;
@@ -106,7 +108,7 @@ std::optional<Pupil> ReceivePupil(Machine& m, const std::string& name) {
 std::optional<Login> LoginPupil(Machine& m, const std::vector<Title>& titles) {
   while (true) {
     ShowPage(m, {Cleared{{kWhite}}, " Ecris ton nom.                                        (ENTER=Retour)"});
-    const std::string name = Upper(ReadLine(m, kLongestName));
+    const std::string name = Upper(ReadLine(m, kLeftWidth));
     if (name.empty()) return std::nullopt;
     const std::optional<Pupil> pupil = ReceivePupil(m, name);
     if (!pupil) continue;

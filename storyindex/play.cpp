@@ -35,9 +35,7 @@ class Board {
   Outcome Play() {
     Draw(KeyHelp::Holes);
     while (!game_.AllFound()) {
-      const Choice choice = ChooseHole(m_, story_, game_.Found(), word_);
-      word_ = choice.item;
-      const Next next = choice.Confirmed() ? WorkOnWord() : ConfirmStop(m_) ? Next::Abandon : Next::Holes;
+      const Next next = TakeTurn();
       if (next == Next::Leave) return Outcome::Left;
       if (next == Next::Abandon) {
         game_.Buy(kAbandonPrice);
@@ -51,15 +49,16 @@ class Board {
     constexpr int kWideDialog = 38;
     const bool in_debt = game_.Record().points < 0;
     const int width = in_debt ? kWideDialog : kDialogWidth;
-    std::string text = Verdict(game_) + " ";
+    std::vector<std::string> sentences = {Verdict(game_)};
     if (in_debt) {
-      text +=
+      sentences.emplace_back(
           "Tu as des dettes. Pour les rembourser, il faut que "
-          "gagnes des points en refaisant un ou plusieurs textes. ";
+          "gagnes des points en refaisant un ou plusieurs textes.");
     }
+    sentences.emplace_back("Presse une touche.");
     DrawDialogWindow(m_, window_colour_, width);
     ShowScoreValues(m_, game_);
-    WrapDialogText(m_, text + "Presse une touche.", width);
+    WrapDialogText(m_, Joined(sentences), width);
     m_.keyboard.Wait();
   }
 
@@ -90,7 +89,15 @@ class Board {
     ShowScoreValues(m_, game_);
   }
 
+  Next TakeTurn() {
+    const Choice choice = ChooseHole(m_, story_, game_.Found(), word_);
+    word_ = choice.item;
+    if (choice.Confirmed()) return WorkOnWord();
+    return ConfirmStop(m_) ? Next::Abandon : Next::Holes;
+  }
+
   Next WorkOnWord() {
+    const bool was_found = game_.Found()[word_];
     const ClueMenu menu(Word());
     item_ = menu.ItemOf(Action::Write);
     Instruct(KeyHelp::Clues);
@@ -104,7 +111,7 @@ class Board {
     if (next == Next::Holes) {
       menu.Erase(m_);
       Instruct(KeyHelp::Holes);
-      ShowScoreValues(m_, game_);
+      if (game_.Found()[word_] != was_found) ShowScoreValues(m_, game_);
     }
     return next;
   }

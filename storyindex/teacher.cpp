@@ -70,6 +70,27 @@ void EraseList(Machine& m) {
   if (const std::string word = ReadLine(m); word == "OUI" || word == "oui") SavePupilList(m.files, {});
 }
 
+/// Whether a pupil was deleted.
+bool DeletePupil(Machine& m) {
+  std::vector<Pupil> pupils = LoadPupilList(m.files);
+  const std::optional<int> leaving = AskWhichPupil(m, Count(pupils));
+  if (!leaving) return false;
+  pupils.erase(pupils.begin() + *leaving);
+  SavePupilList(m.files, pupils);
+  return true;
+}
+
+// Nobody can play while the list is unreadable: the teacher must still get as far as erasing it.
+void ShowListToChange(Machine& m) {
+  m.screen.Clear({kWhite});
+  try {
+    ListPupils(m, LoadPupilList(m.files));
+  } catch (const RunFailure& failure) {
+    m.Report(failure);
+    m.screen.Print("Liste illisible.");
+  }
+}
+
 void ChangeList(Machine& m) {
   const Menu menu{
       .items = {"  Supprimer un nom d'élève... "_cp, "  Effacer  toute  la liste...", "        R E T O U R"},
@@ -78,15 +99,10 @@ void ChangeList(Machine& m) {
       .colour = kCyan,
       .highlight = kWhite};
   while (true) {
-    m.screen.Clear({kWhite});
-    std::vector<Pupil> pupils = LoadPupilList(m.files);
-    ListPupils(m, pupils);
+    ShowListToChange(m);
     const int item = MenuSelect(m, menu).ItemOr(kBack);
     if (item == kEraseAll) EraseList(m);
-    const std::optional<int> leaving = item == kDeleteOne ? AskWhichPupil(m, Count(pupils)) : std::nullopt;
-    if (!leaving) return;
-    pupils.erase(pupils.begin() + *leaving);
-    SavePupilList(m.files, pupils);
+    if (item != kDeleteOne || !DeletePupil(m)) return;
   }
 }
 

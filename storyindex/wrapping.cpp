@@ -7,8 +7,9 @@ namespace preau::storyindex {
 std::vector<std::string> CutIntoLines(std::string_view text, int width) {
   std::vector<std::string> lines;
   while (Length(text) >= width) {
-    const std::size_t blank = text.rfind(' ', width - 1);
-    lines.emplace_back(text.substr(0, blank == std::string_view::npos ? width : blank + 1));
+    int end = width;
+    while (end > 0 && !MayBreakAt(text, end - 1)) --end;
+    lines.emplace_back(text.substr(0, end > 0 ? end : width));
     text.remove_prefix(lines.back().size());
   }
   if (!text.empty()) lines.emplace_back(text);

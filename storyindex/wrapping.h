@@ -11,7 +11,7 @@ inline constexpr int kDialogWidth = 22;
 inline constexpr int kDialogRows = 6;
 
 /// Unlike `Wrap`, keeps every blank, which a clue may use to space out letters; the one that ends a line counts
-/// in its width. A run with no blank is cut at the width.
+/// in its width. A run with nowhere to break is cut at the width.
 std::vector<std::string> CutIntoLines(std::string_view text, int width);
 
 }  // namespace preau::storyindex

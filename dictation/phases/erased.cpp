@@ -70,8 +70,7 @@ Outcome AskWord(Machine& m, Run& run, const ErasedWord& erased) {
 }  // namespace
 
 bool CanBeTyped(char character) {
-  return (Code(character) >= ' ' && Code(character) <= 'Z') || IsSmall(character) ||
-         Contains("àâäçéèêëîïôöùûüÿ"_cp, character);
+  return (Code(character) >= ' ' && Code(character) <= 'Z') || IsSmallLetter(character);
 }
 
 Outcome RewriteErasedWords(Machine& m, Run& run) {

@@ -93,6 +93,11 @@ TEST_F(School, TheCodeIsHiddenAndCanBeChanged) {
   EXPECT_TRUE(Shows(OpenTeacherMenu(), "Mauvais code."));
   EXPECT_TRUE(Shows(OpenTeacherMenu("craie"), "FICHIER DES ELEVES:"));
 
+  const std::string sentence = Repeat('x', 60);
+  Pick(*player_, 4);
+  player_->Enter(sentence);
+  EXPECT_TRUE(Shows(OpenTeacherMenu(sentence), "FICHIER DES ELEVES:"));
+
   folder_.Write("eleves.mrd", "1,x,,,0\n");
   EXPECT_TRUE(Shows(OpenTeacherMenu(""), "Mauvais code."));
 }

@@ -14,8 +14,9 @@ using Operands = std::vector<double>;
 int Digits(double number) { return Nearest(number == std::floor(number) ? number : number * 10); }
 
 bool Anything(const Operands& /*n*/) { return true; }
-bool UnitsDoNotCarry(const Operands& n) { return Digits(n[0]) % 10 + Digits(n[1]) % 10 < 10; }
-bool NoCarry(const Operands& n) { return UnitsDoNotCarry(n) && Digits(n[0]) + Digits(n[1]) < 100; }
+bool NoCarry(const Operands& n) {
+  return Digits(n[0]) % 10 + Digits(n[1]) % 10 < 10 && Digits(n[0]) + Digits(n[1]) < 100;
+}
 bool NoBorrow(const Operands& n) { return Digits(n[0]) % 10 >= Digits(n[1]) % 10; }
 bool DifferenceOfTable(const Operands& n) { return n[0] - n[1] <= 10; }
 bool Divides(const Operands& n) { return Digits(n[0]) % Digits(n[1]) == 0; }
@@ -23,7 +24,7 @@ bool QuotientOfTable(const Operands& n) { return Divides(n) && n[0] / n[1] <= 12
 bool IsEven(const Operands& n) { return Digits(n[0]) % 2 == 0; }
 bool FitsTheTrick(const Operands& n) { return Digits(n[0]) / 10 + Digits(n[0]) % 10 < 10; }
 
-/// In a shape N is a digit from 1 to 9, # any digit, T a number from 1 to 12, and + the sign.
+/// In a shape N is a digit from 1 to 9, # any digit, T a number from 1 to 10, and + the sign.
 struct Promise {
   std::string_view shape;
   bool (*holds)(const Operands&) = Anything;
@@ -32,7 +33,7 @@ struct Promise {
 // clang-format off
 constexpr std::array<Promise, kKindCount> kPromises = {{
     {"N+[2-4]"}, {"N+[4-6]"}, {"N+[7-9]"}, {"N+[3-9]"}, {"NN+[1-5]0"}, {"NN+[5-9]0"}, {"NN+[2-9]0"},
-    {"N+N+N"}, {"N+N+N+N"}, {"NN+N"}, {"[2-8][1-5]+[2-8][1-5]", UnitsDoNotCarry}, {"NN+NN"}, {"N##+N"},
+    {"N+N+N"}, {"N+N+N+N"}, {"NN+N"}, {"[2-8][1-5]+[2-8][1-5]", NoCarry}, {"NN+NN"}, {"N##+N"},
     {"N##+N#"}, {"N##+N##"}, {"N##+[1-5]00"}, {"N##+[5-9]00"}, {"N##+[2-9]00"}, {"N,N+N"}, {"N#,N+N"},
     {"N,N+N,N", NoCarry}, {"N,N+N,N"}, {"N#,N+N,N"}, {"N+N,N+N,N|N,N+N+N,N|N,N+N,N+N"}, {"N0+N0+N0+N0"},
     {"N#?+N#?+N#?+N#?"},
@@ -62,7 +63,7 @@ std::regex PatternOf(std::string_view shape) {
   for (const char c : shape) {
     pattern += c == 'N'   ? "[1-9]"
                : c == '#' ? "[0-9]"
-               : c == 'T' ? "([1-9]|1[0-2])"
+               : c == 'T' ? "([1-9]|10)"
                : c == '+' ? "[+]"
                           : std::string{c};
   }
@@ -89,7 +90,7 @@ TEST_P(EachKind, KeepsToItsDescription) {
     seen.merge(asked);
   }
   const bool one_division_table = GetParam() >= 78 && GetParam() < 86;
-  EXPECT_GE(Count(seen), one_division_table ? 12 : 20);
+  EXPECT_GE(Count(seen), one_division_table ? 12 : 19);
 }
 
 TEST_P(EachKind, IsPlayedToItsEnd) {

@@ -174,6 +174,27 @@ TEST_F(School, ADisketteCarriesItsOwnersResults) {
   EXPECT_TRUE(Shows(player, "TABLES d'addition"));
 }
 
+TEST_F(School, ADamagedOrExchangedDisketteIsLeftAsItIs) {
+  Enrol({"ZOE"});
+  ClassFolder diskette;
+  Player& player = Start({.diskettes = {diskette.Path()}});
+  Pick(player, kDiskette);
+  player.Press(Space);
+  OpenGrid(player, "zoe");
+  player.Enter();
+  const std::string leo = "LEO\n7\n" + Repeat('B', kKindCount) + "\n";
+  diskette.Write("voltial.res", leo);
+  AnswerRightly(player, kSeriesLength);
+  EXPECT_TRUE(Shows(player, "ERREUR"));
+  EXPECT_EQ(diskette.Read("voltial.res"), leo);
+
+  diskette.Write("voltial.res", "ZOE\n7\nBB");
+  player.Press({Space, Enter});
+  player.Enter("zoe");
+  EXPECT_TRUE(Shows(player, "ERREUR"));
+  EXPECT_EQ(diskette.Read("voltial.res"), "ZOE\n7\nBB");
+}
+
 TEST_F(School, ACustomOperationIsMadeCorrectedAndPlayedButNotRecorded) {
   Enrol({"ZOE"});
   Player& player = Start();

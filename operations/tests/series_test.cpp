@@ -51,10 +51,12 @@ TEST_F(Work, AnswersEarnFromFourPointsToNone) {
   for (int place = 0; const Colour colour : {kGreen, kCyan, kBlue, kMagenta, kDarkGrey}) {
     EXPECT_EQ(player.Shown().Pixel({32 * place++ + 2, 461}), colour);
   }
-  for (int i = 0; i < 5; ++i) player.Press({Enter, Enter, Space});
+  for (int i = 0; i < 4; ++i) player.Press({Enter, Enter, Space});
+  player.Press({Enter, Enter});
+  EXPECT_EQ(Pupils()[1].score, 10) << "saved before the last correction waits for a key";
+  player.Press(Space);
   EXPECT_TRUE(Shows(player, "Tu t'en vois avec cet exercice."));
   EXPECT_TRUE(Shows(player, " 1 joker  pour essayer"));
-  EXPECT_EQ(Pupils()[1].score, 10);
   EXPECT_EQ(Pupils()[1].levels[0], 1);
   EXPECT_EQ(Pupils()[0].score, 0);
 }

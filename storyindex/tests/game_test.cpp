@@ -173,6 +173,8 @@ TEST(Holes, KeysMoveAlongAndAcrossTheLines) {
 TEST(Wrapping, CutsAfterABlankOrElseAtTheWidth) {
   EXPECT_EQ(CutIntoLines("un  chat dort", 8), (Lines{"un  ", "chat ", "dort"}));
   EXPECT_EQ(CutIntoLines("a bcdefghij k", 4), (Lines{"a ", "bcde", "fghi", "j k"}));
+  EXPECT_EQ(CutIntoLines("qui va là ? dis"_cp, 10), (Lines{"qui va ", "là ? dis"_cp}));
+  EXPECT_EQ(CutIntoLines("mets « car » ici"_cp, 11), (Lines{"mets ", "« car » "_cp, "ici"}));
 }
 
 }  // namespace

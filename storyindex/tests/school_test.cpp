@@ -123,6 +123,19 @@ TEST_F(School, ADamagedPupilFileIsLeftAsItIs) {
   }
 }
 
+TEST_F(School, ADamagedListCanBeErasedAndIsKeptAside) {
+  const std::string damaged = "2\nLEA\n5\n\"\"\n";
+  folder_.Write("felev.vnk", damaged);
+  Player& player = Start();
+  OpenTeacherMenu(player);
+  OpenList(player, "MAITRE");
+  EXPECT_TRUE(Shows(player, "Liste illisible."));
+  player.Press({Down, Enter});
+  player.Enter("OUI");
+  EXPECT_EQ(PupilFile(), " 0 \n");
+  EXPECT_EQ(folder_.Read("felev.vnk.abime"), damaged);
+}
+
 TEST_F(School, AnybodySeesTheResults) {
   Player& player = Start();
   OpenTeacherMenu(player);

@@ -56,10 +56,7 @@ void ExpectGap(const std::string& text, Cell at, const std::string& gap) {
 
 class ShippedTheme : public InClass, public ::testing::WithParamInterface<int> {
  protected:
-  void SetUp() override {
-    if (!folder_.Files().Exists(EntryOf(GetParam()).file)) GTEST_SKIP() << "not written yet";
-    theme_ = LoadTheme(folder_.Files(), GetParam());
-  }
+  void SetUp() override { theme_ = LoadTheme(folder_.Files(), GetParam()); }
 
   /// Follows every link from a box, and gives back how many levels lie under it.
   int Explore(const Walk& walk, std::set<std::string>& reached) {

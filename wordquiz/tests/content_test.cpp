@@ -269,6 +269,7 @@ TEST_P(EachTheme, IsPlayedToItsEnd) {
 INSTANTIATE_TEST_SUITE_P(, EachTheme, ::testing::Range(0, Count(ShippedClassroom().catalogue)));
 
 TEST(Content, EveryGameAndPictureModeIsInTwoThemes) {
+  constexpr int kThemes = 8;
   constexpr int kGames = 22;
   ClassFolder folder("korvprog");
   const std::vector<CatalogueEntry> catalogue = ShippedClassroom().catalogue;
@@ -280,11 +281,11 @@ TEST(Content, EveryGameAndPictureModeIsInTwoThemes) {
       by_mode[question.picture.mode].insert(base);
     }
   }
-  const int wanted = std::min(2, Count(catalogue));
+  EXPECT_EQ(Count(catalogue), kThemes);
   EXPECT_EQ(Count(by_type), kGames + 1);
   EXPECT_EQ(Count(by_mode), 4);
-  for (const auto& [type, themes] : by_type) EXPECT_GE(Count(themes), wanted) << "type " << static_cast<int>(type);
-  for (const auto& [mode, themes] : by_mode) EXPECT_GE(Count(themes), wanted) << "mode " << static_cast<int>(mode);
+  for (const auto& [type, themes] : by_type) EXPECT_GE(Count(themes), 2) << "type " << static_cast<int>(type);
+  for (const auto& [mode, themes] : by_mode) EXPECT_GE(Count(themes), 2) << "mode " << static_cast<int>(mode);
 }
 
 TEST(Content, TheClassIsEmptyAndEveryFileHasItsUse) {

@@ -1,0 +1,9 @@
+0
+MAITRE
+MAITRE
+Préau
+0
+0
+0
+0
+0
