@@ -35,7 +35,7 @@ void LoadRecords(Folder& files, Classroom& classroom) {
   std::vector<Record>& records = classroom.records;
   records.resize(classroom.catalogue.size());
   records = files.Read(kRecordsFile, [&](ItemReader& items) {
-    for (Record& record : records) record = {items.Integer(), items.String()};
+    for (Record& record : records) record = {items.Integer(), ReadName(items)};
     return records;
   });
 }

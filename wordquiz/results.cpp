@@ -13,15 +13,17 @@ void Say(Machine& m, const std::string& line) {
   m.screen.PrintLine(line);
 }
 
-void UpdateUnfinished(Folder& files, Classroom& classroom, const Unfinished& result, Progress progress) {
+void KeepPlace(Folder& files, Classroom& classroom, const Unfinished& result) {
   UnfinishedList list = classroom.unfinished;
-  if (progress == Progress::Stopped) {
-    KeepUnfinished(list, result);
-  } else if (const std::optional<int> slot = SlotOf(list, result.name)) {
-    RemoveUnfinished(list, *slot);
-  } else {
-    return;
-  }
+  KeepUnfinished(list, result);
+  SaveUnfinished(files, classroom, list);
+}
+
+void ForgetPlace(Folder& files, Classroom& classroom, const std::string& name) {
+  UnfinishedList list = classroom.unfinished;
+  const std::optional<int> slot = SlotOf(list, name);
+  if (!slot) return;
+  RemoveUnfinished(list, *slot);
   SaveUnfinished(files, classroom, list);
 }
 
@@ -30,13 +32,15 @@ void CheckRecord(Machine& m, Classroom& classroom, const Unfinished& result) {
   Record& record = records[result.theme - 1];
   if (record.score >= result.points) {
     ShowPage(m, {"", ""});
-    Say(m, "Tu n'as pas battu le record de " + record.holder + ".\n");
+    Say(m, "Tu n'as pas battu le record de " + record.holder + ".");
+    m.screen.PrintLine();
     Say(m, "Ce record est de" + Number(record.score) + " points.");
     return;
   }
   record = {result.points, result.name};
   SaveRecords(m.files, classroom, records);
-  Say(m, "Tu as battu le record.\n");
+  Say(m, "Tu as battu le record.");
+  m.screen.PrintLine();
   Say(m, Blanks(5) + "F E L I C I T A T I O N S");
 }
 
@@ -46,10 +50,17 @@ void ShowResults(Machine& m, Classroom& classroom, const Unfinished& result, Pro
   const std::string& title = classroom.catalogue[result.theme - 1].title;
   ShowPage(m, {Cleared{{kYellow}}, Cell{2, 30}, " R E S U L T A T S ", Ink{kWhite}, Cell{5, kMargin},
                "Tu as obtenu" + Number(result.points) + " points,", ""});
-  Say(m, progress == Progress::Finished ? "et tu as fini le thème : "_cp + title + ".\n"
-                                        : "mais tu n'as pas fini le thème : "_cp + title + ".");
-  UpdateUnfinished(m.files, classroom, result, progress);
-  CheckRecord(m, classroom, result);
+  // Of the two files, the one that gains the points is written first: a failure in between loses nothing.
+  if (progress == Progress::Finished) {
+    Say(m, "et tu as fini le thème : "_cp + title + ".");
+    m.screen.PrintLine();
+    CheckRecord(m, classroom, result);
+    ForgetPlace(m.files, classroom, result.name);
+  } else {
+    Say(m, "mais tu n'as pas fini le thème : "_cp + title + ".");
+    KeepPlace(m.files, classroom, result);
+    CheckRecord(m, classroom, result);
+  }
   CONTINUE(m);
 }
 

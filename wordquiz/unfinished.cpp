@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "toolkit/platform/text.h"
+
 namespace preau::wordquiz {
 namespace {
 
 constexpr const char* kUnfinishedFile = "feleves.krv";
 
 Unfinished ReadSlot(ItemReader& items) {
-  Unfinished entry{items.String(),
+  Unfinished entry{ReadName(items),
                    items.Integer(),
                    items.Integer(),
                    {items.Integer(0, kMostColumns), items.Integer(0, kMostRows)}};
@@ -49,6 +51,12 @@ void ELEVES(Folder& files, const UnfinishedList& list) {
   ItemWriter items;
   for (const Unfinished& entry : list) WriteSlot(items, entry);
   files.Save(kUnfinishedFile, items);
+}
+
+std::string ReadName(ItemReader& items) {
+  std::string name = items.String();
+  items.Require(!Contains(name, '"'), "guillemet dans un nom");
+  return name;
 }
 
 void WriteSlot(ItemWriter& items, const Unfinished& entry) {

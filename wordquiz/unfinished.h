@@ -38,6 +38,9 @@ void LoadUnfinished(Folder& files, UnfinishedList& list);
 /// Writes the list.
 void ELEVES(Folder& files, const UnfinishedList& list);
 
+/// A name that could not be written back is a failure here: in memory it would make every later save fail.
+std::string ReadName(ItemReader& items);
+
 void WriteSlot(ItemWriter& items, const Unfinished& entry);
 
 }  // namespace preau::wordquiz

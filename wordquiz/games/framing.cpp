@@ -1,4 +1,6 @@
 // Each letter is hemmed in between two bounds, which close in at every proposal.
+#include <array>
+
 #include "wordquiz/games/games.h"
 #include "wordquiz/games/letter_game.h"
 

@@ -21,7 +21,7 @@ Answer AskResult(Machine& m, int index, const std::string& calculation) {
   const std::string ordinal = Ordinal(index);
   ShowPage(m, {Ink{kLightCyan}, Cell{16, 1}, " La  1 ère lettre que tu cherches a, dans l'ordre alphabétique,"_cp,
                "", Padded(" le No :", 79), "", " Calcule ce numéro, écris-le et tape sur ENTER."_cp, Ink{kYellow},
-               Cell{16, 11 - Length(ordinal)}, ordinal, Cell{18, 10}, calculation + "  ="});
+               Cell{16, 11 - Length(ordinal)}, ordinal, Cell{18, 10}, calculation + "  =               "});
   const Cell field{18, Length(calculation) + 17};
   m.screen.Print(field, Repeat(kHidden, 2));
   m.screen.Print(field.Right(8), {kWhite}, " <-- Ecris ta réponse"_cp);

@@ -23,7 +23,7 @@ class MixedLetters final : public LetterGame {
 
   void Redraw() override {
     rebuilt_row_.Draw(m_, Beginning());
-    mixed_row_.Draw(m_, mixed_);
+    DrawMixed();
     TACTIV(m_, KeyLine::NoChoice);
     PrintWrapped(m_, {9, 2}, {kLightCyan}, question_.definition);
     DrawBand(m_, {104, 208}, kCyan);
@@ -42,13 +42,20 @@ class MixedLetters final : public LetterGame {
     }
     rebuilt_row_.Draw(m_, Found(), letter);
     Score(m_, play_, 5);
-    mixed_[mixed_.find(letter)] = ' ';
-    mixed_row_.Draw(m_, mixed_);
+    mixed_[mixed_.find(letter)] = kBlock;
+    DrawMixed();
     return true;
   }
 
+  void DrawMixed() {
+    for (int i = 0; i < Size(); ++i) {
+      LETTRES(m_, mixed_[i], {mixed_left_ + 47 * i, 176}, {2, mixed_[i] == kBlock ? kBlack : kLightCyan});
+    }
+  }
+
+  /// A letter that has been used is a black block.
   std::string mixed_ = word_;
-  const LetterRow mixed_row_{{(kPixelWidth - 47 * Size()) / 2, 176}, 47, {2, kLightCyan}};
+  const int mixed_left_ = (kPixelWidth - 47 * Size()) / 2;
   const LetterRow rebuilt_row_{{CentredX(24 * Size()), 224}, 23, {1, kBlack, kYellow}};
 };
 

@@ -1,4 +1,6 @@
 // The word is heard in Morse code, one letter at a time.
+#include <array>
+
 #include "wordquiz/games/games.h"
 #include "wordquiz/games/letter_game.h"
 
@@ -7,6 +9,7 @@ namespace {
 
 constexpr std::string_view kTitle = "ALPHABET  MORSE";
 constexpr Cell kFeedbackAt{20, 40};
+constexpr Rect kPromptBox{{0, 252}, {260, 300}};
 
 void SoundDot(Machine& m) { m.speaker.Tone(400, 3 * kTick); }
 void SoundDash(Machine& m) { m.speaker.Tone(150, 10 * kTick); }
@@ -19,13 +22,22 @@ void SoundCode(Machine& m, const std::string& code) {
   }
 }
 
+// The font joins its underscores into one line, in which the dashes could not be counted.
+void PrintCode(Machine& m, const std::string& code) {
+  for (const char sign : Left(code, 14)) {
+    const Point corner = CornerAfter(m.screen.Cursor());
+    m.screen.Print({kYellow}, std::string{sign});
+    Erase(m, {corner + Point{-2, -16}, corner + Point{-1, -1}});
+  }
+}
+
 void ShowTable(Machine& m, const Words& codes, int first_row) {
   constexpr int kRows = 9;
   constexpr std::array kColumns{1, 20, 40};
   for (int i = 0; i < Count(codes); ++i) {
     const std::string letter{static_cast<char>('A' + i)};
     m.screen.Print({first_row + i % kRows, kColumns[i / kRows]}, {kLightRed}, letter + "=  ");
-    m.screen.Print({kYellow}, Left(codes[i], 14));
+    PrintCode(m, codes[i]);
   }
 }
 
@@ -72,7 +84,10 @@ class Morse final : public LetterGame {
     m_.draw.Box({{0, 340}, {24 * Size() + 48, 370}}, kLightMagenta);
     kFoundRow.Draw(m_, Beginning());
     SSCORE(m_, play_);
-    Prompt(kYellow, "Pour entendre la lettre No" + Number(Found() + 1), "   appuie sur une touche.");
+    Erase(m_, kPromptBox);
+    ShowPage(m_, {Ink{kYellow}, Cell{17, 2}, "Pour entendre la lettre No" + Number(Found() + 1),
+                  "   appuie sur une touche."});
+    m_.draw.Box(kPromptBox, kLightGreen);
     CONTINUE(m_);
     Replay();
   }
@@ -95,14 +110,10 @@ class Morse final : public LetterGame {
     return true;
   }
 
-  void Prompt(Colour colour, std::string_view first, std::string_view second) {
-    ShowPage(m_, {Ink{colour}, Cell{17, 2}, Padded(first, 30), Padded(second, 31)});
-    m_.draw.Box({{0, 252}, {260, 300}}, kLightGreen);
-  }
-
   void Replay() {
     SoundCode(m_, codes_[Sought() - 'A']);
-    Prompt(kLightMagenta, "Tape la lettre que tu viens", "        d'entendre.");
+    ShowPage(m_,
+             {Ink{kLightMagenta}, Block{17, 2}, "Tape la lettre que tu viens   ", "       d'entendre.        "});
     TACTIV(m_, KeyLine::HearAgain);
   }
 

@@ -50,8 +50,9 @@ void TACTIV(Machine& m, KeyLine variant) {
   OnKeyRow(m, 37, "F1", kKeyInk);
   OnKeyRow(m, 53, "F2", kKeyInk);
   OnKeyRow(m, 67, "F3", kKeyInk);
-  if (variant == MenuNoLexicon || variant == Calculation || variant == WritingNoLexicon)
+  if (variant == MenuNoLexicon || variant == Calculation || variant == WritingNoLexicon) {
     OnKeyRow(m, 57, Blanks(12));
+  }
   switch (variant) {
     case Menu:
     case MenuNoLexicon: return OnKeyRow(m, 30, Blanks(9));

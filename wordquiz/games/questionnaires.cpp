@@ -146,9 +146,9 @@ void RefuseRevision(Machine& m, Play& play, int mistakes, int entry_number) {
 
 // The three lists hold the questions, their answers and the lexicon entries that help.
 Outcome PlayRecapitulation(Machine& m, Play& play, const Question& question) {
-  DrawHeading(m, kHeadingBottom, 32, " RECAPITULATION ");
   m.screen.Print({2, 1}, {kWhite},
                  " Voici le dernier exercice : c'est une simple révision de ce que tu as appris."_cp);
+  DrawHeading(m, kHeadingBottom, 32, " RECAPITULATION ");
   const std::vector<int> order = m.random.Order(Count(question.list1));
   const GraphicMenu menu = MenuOf(question.list2, order, kMenuOrigin.Down(-1));
   // A key that means nothing here sends the pupil back to this question.

@@ -64,8 +64,8 @@ void ShowMessage(Machine& m, const Puzzle& puzzle) {
 
 Answer AskPair(Machine& m) {
   constexpr Cell kField{18, 16};
-  ShowPage(m, {Ink{kWhite}, Cell{16, 2}, "Tape 2 lettres puis sur ENTER.", kField, Padded("▌▌"_cp, kLongestAnswer),
-               kField});
+  ShowPage(m, {Ink{kWhite}, Cell{16, 2}, "Tape 2 lettres puis sur ENTER.", kField,
+               Padded("▌▌    "_cp, kLongestAnswer), kField});
   m.draw.Box({{0, 220}, {256, 304}}, kGreen);
   return PRISEREP(m, Entry::Capitals);
 }
@@ -94,11 +94,11 @@ Outcome PlaySecretMessage(Machine& m, Play& play, const Question& question) {
   ShowMessage(m, puzzle);
   TACTIV(m, KeyLine::WritingNoLexicon);
 
+  const char first = puzzle.coded[0];
+  const std::string help = std::string{first} + " remplace " + puzzle.PlainOf(first);
   while (Contains(puzzle.decoded, kHidden)) {
     const auto [key, typed] = AskPair(m);
-    const char first = puzzle.coded.front();
-    if (key == Key::F1)
-      AUTREREP(m, play, Action::Help, kAt, std::string{first} + " remplace " + puzzle.PlainOf(first));
+    if (key == Key::F1) AUTREREP(m, play, Action::Help, kAt, help);
     if (key == Key::F2 && AUTREREP(m, play, Action::Pass, kAt) == Sequel::Passed) return Outcome::Passed;
     if (key == Key::Enter) JudgePair(m, play, puzzle, typed);
   }

@@ -27,8 +27,9 @@ class SlicedWord final : public GuessingGame {
   }
 
   void Redraw() override {
-    for (int slice = top_slice_; slice < kSlices; ++slice)
+    for (int slice = top_slice_; slice < kSlices; ++slice) {
       m_.draw.Put({0, 120 + kSliceHeight * slice}, slices_[slice]);
+    }
     m_.screen.Print({1, 1}, {kLightRed}, " MOT  A  TROUVER :");
     PrintWrapped(m_, {2, 1}, {kWhite}, question_.definition);
     typed_row_.Draw(m_, Beginning());

@@ -41,8 +41,7 @@ bool TypeLetter(Machine& m, Play& play, char letter, const Level& level) {
   LETTRES(m, letter, {288, 160}, {2, kYellow, kCyan});
   m.keyboard.Drop();
   const std::optional<Key> key = m.keyboard.WaitFor(level.time);
-  if (key && Upper(CharacterOf(*key)) == letter) return true;
-  if (key == KeyOf(letter)) return true;
+  if (key && (CharacterOf(*key) == letter || Upper(CharacterOf(*key)) == letter)) return true;
 
   m.screen.Clear();
   if (key) {

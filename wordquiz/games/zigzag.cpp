@@ -8,6 +8,7 @@ namespace preau::wordquiz {
 namespace {
 
 constexpr Cell kFeedbackAt{20, 40};
+constexpr std::string_view kAlphabet = " ABCDEFGHIJKLMNOPQRSTUVWXYZ ";
 
 /// The column of each letter's square. The leftmost is in column 1 or 2, so that no letter is given away.
 std::vector<int> ColumnsOf(std::string_view word) {
@@ -29,11 +30,12 @@ void DrawZigzag(Machine& m, std::string_view word, int first_row) {
   }
 }
 
-/// `rows` rows of the alphabet, with the letters of `lit` picked out one a row.
+/// `rows` rows of the alphabet, the first A at `first`, with the letters of `lit` picked out one a row.
 void DrawAlphabets(Machine& m, Cell first, int rows, std::string_view lit) {
-  for (int i = 0; i < rows; ++i) m.screen.Print(first.Down(i), {kGrey}, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-  for (int i = 0; i < Length(lit); ++i)
+  for (int i = 0; i < rows; ++i) m.screen.Print(first.Down(i).Right(-1), {kGrey}, kAlphabet);
+  for (int i = 0; i < Length(lit); ++i) {
     m.screen.Print(first.Down(i).Right(lit[i] - 'A'), {kYellow}, lit.substr(i, 1));
+  }
 }
 
 void ShowRules(Machine& m) {

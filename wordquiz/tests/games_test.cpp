@@ -28,9 +28,10 @@ class Games : public ::testing::Test {
     player_.reset();
     play_.points = 0;
     outcome_.reset();
-    const auto game = [this, question](Machine& m) {
+    played_ = question;
+    const auto game = [this](Machine& m) {
       m.screen.SetMode(Mode::Graphics480);
-      outcome_ = PlayGame(m, play_, question);
+      outcome_ = PlayGame(m, play_, played_);
     };
     Begin(player_.emplace(ProgramOf(game), folder_.Path()), question);
     return *player_;
@@ -39,6 +40,7 @@ class Games : public ::testing::Test {
   ClassFolder folder_{"korvprog"};
   const Theme theme_{"essai"};
   Play play_{theme_, 0, 0};
+  Question played_{};
   std::optional<Outcome> outcome_;
   std::optional<Player> player_;
 };

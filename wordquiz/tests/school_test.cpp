@@ -1,4 +1,6 @@
 // Everything around the games: menus, the grid, the lexicon, unfinished themes and records.
+#include <filesystem>
+
 #include "wordquiz/classroom.h"
 #include "wordquiz/tests/classroom_fixture.h"
 
@@ -71,6 +73,20 @@ TEST_F(School, AStoppedThemeIsResumedAfterARestartAndBeatsTheRecord) {
   EXPECT_EQ(folder_.Read("records.krv"), " 26 \n\"LEA\"\n");
   EXPECT_EQ(folder_.Read("feleves.krv"), free_slots);
   EXPECT_TRUE(RanCleanly(player));
+}
+
+TEST_F(School, ARecordThatCannotBeSavedLeavesTheThemeToResume) {
+  folder_.Write("records.krv", "0,\"\"\n");
+  Player& player = Start();
+  PlayAndStop(player, "lea");
+  folder_.Files().Remove("records.krv");
+  std::filesystem::create_directory(folder_.Files().PathOf("records.krv"));
+  player.Press({Space, Enter});
+  player.Enter("lea");
+  player.Type("o  ");
+  player.Press({Right, Enter, KeyOf('4'), Enter, Space, Enter});
+  EXPECT_TRUE(Shows(player, "ERREUR"));
+  EXPECT_TRUE(SlotOf(Saved(), "LEA"));
 }
 
 TEST_F(School, APassedCellStaysOpenAndNoPointsSaveNothing) {
@@ -171,13 +187,18 @@ TEST_F(School, ADamagedQuestionLeadsBackToTheMainMenu) {
 }
 
 TEST_F(School, ADamagedListCostsNeitherTheThemesNorItsOwnText) {
-  folder_.Write("feleves.krv", "\"\",0,0,0,0\nTOM,1,30,9");
-  Player& player = Start();
-  EXPECT_TRUE(Shows(player, "ERREUR"));
-  player.Press(Space);
-  PlayAndStop(player, "lea");
-  EXPECT_EQ(SlotOf(Saved(), "LEA"), kLastSlot);
-  EXPECT_EQ(folder_.Files().List("*.abime").size(), 1U);
+  // The second has lost the quote that opens a name.
+  for (const char* const slot : {"TOM,1,30,9", "TOM\",1,30,0,0"}) {
+    folder_.Files().Remove("feleves.krv.abime");
+    folder_.Write("feleves.krv", std::string("\"\",0,0,0,0\n\"\",0,0,0,0\nZOE,1,5,0,0\n") + slot);
+    Player& player = Start();
+    EXPECT_TRUE(Shows(player, "ERREUR"));
+    player.Press(Space);
+    PlayAndStop(player, "lea");
+    EXPECT_EQ(SlotOf(Saved(), "LEA"), kLastSlot);
+    EXPECT_TRUE(SlotOf(Saved(), "ZOE"));
+    EXPECT_TRUE(Contains(folder_.Read("feleves.krv.abime"), slot));
+  }
 }
 
 TEST_F(School, AnUnfinishedThemeAndRecordsGoToTheDiskette) {
