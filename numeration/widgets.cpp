@@ -22,8 +22,9 @@ Choice MDEROUL(Machine& m, const Items& items, Cell first, Ink ink, Tags tags, i
 }
 
 Choice FDEROUL(Machine& m, const Items& items) {
+  // Yellow letters would reverse to cyan on brown: the teacher could not read which name is about to be deleted.
   return UntilEnterOrEscape(0, [&](int selected) {
-    return preau::FDEROUL(m, items, {kYellow, kCyan}, selected, Moves::Reported, Stir::Yes);
+    return preau::FDEROUL(m, items, {kBlack, kCyan}, selected, Moves::Reported, Stir::Yes);
   });
 }
 

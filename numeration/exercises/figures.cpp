@@ -30,17 +30,26 @@ std::string TemplateOf(Decimal number) {
 
 Items Hint(Decimal number) {
   Items lines = {"Voici la place des chiffres, un par tiret :   " + TemplateOf(number), ""};
-  if (number.Whole() >= 1000) lines.emplace_back("L'espace est à la place du mot « mille »."_cp);
-  if (number.Places() > 0)
+  if (number.Whole() >= 1000) lines.emplace_back("L'espace sépare la classe des mille de celle des unités."_cp);
+  if (number.Places() > 0) {
     lines.emplace_back("Après le point : les dixièmes, puis les centièmes, puis les millièmes."_cp);
-  lines.emplace_back("S'il n'y a rien à une place, écris un zéro."_cp);
+  }
+  if (number.Places() == 0 && number.Whole() < 100) {
+    lines.emplace_back("Écris le chiffre des dizaines, puis celui des unités."_cp);
+  } else if (Contains(number.Text(), '0')) {
+    lines.emplace_back("N'oublie pas les zéros : ils s'écrivent, mais ne se disent pas."_cp);
+  }
+  if (number.Whole() % 100 >= 70) {
+    lines.emplace_back("Soixante-dix, c'est 60 + 10 ; quatre-vingts, c'est 4 fois 20.");
+  }
   return lines;
 }
 
 Outcome PlayNumber(Machine& m, Run& run, Decimal number) {
-  ShowBanner(m, run, kRed, 80, " Ecris ce nombre en chiffres.");
+  ShowBanner(m, run, kRed, 80, " Écris ce nombre en chiffres."_cp);
   m.screen.Print({5, 4}, {kWhite}, InWords(number));
   m.screen.Print({7, 4}, "En chiffres :");
+  if (run.level == kDecimalLevel) RemindOfPoint(m, {7, 45});
   std::string pattern(kPlainField);
   const auto attempt = [&] {
     const std::optional<Decimal> answer = AskNumber(m, {7, 18}, pattern);

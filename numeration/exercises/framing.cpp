@@ -36,14 +36,17 @@ Items Hint(const Bounds& bounds) {
     return {"Compte de 1 en 1 après "_cp + bounds.low.Grouped() + ", et arrête-toi avant "_cp +
             bounds.high.Grouped() + "."};
   }
-  return {"Un zéro à la fin de la partie décimale ne change pas un nombre :"_cp, "",
-          Between(bounds, bounds.places, "?")};
+  return {"On peut écrire un zéro à la fin de la partie décimale : la valeur reste"_cp,
+          "la même. Cherche un nombre à"_cp + Number(bounds.places) + "chiffre" + Plural(bounds.places) +
+              " après le point."_cp,
+          "", Between(bounds, bounds.places, "?")};
 }
 
 Outcome PlayBounds(Machine& m, Run& run, const Bounds& bounds) {
-  ShowBanner(m, run, kRed, 80, " Ecris un nombre qui va dans cet encadrement.");
+  ShowBanner(m, run, kRed, 80, " Écris un nombre qui convient dans cet encadrement."_cp);
   m.screen.Print({5, 4}, {kWhite}, Between(bounds, 0, "?"));
   m.screen.Print({7, 4}, "Ton nombre :");
+  if (bounds.places > 0) RemindOfPoint(m, {7, 45});
   const auto attempt = [&] {
     const std::optional<Decimal> answer = AskNumber(m, {7, 17}, kPlainField);
     return answer ? RightIf(bounds.low < *answer && *answer < bounds.high) : Verdict::Left;

@@ -54,6 +54,7 @@ void ShowRange(Machine& m, const Search& search) {
 
 Verdict Attempt(Machine& m, const Game& game, Search& search) {
   EFFACE(m, kGuessArea, kBlack);
+  if (game.places > 0) RemindOfPoint(m, PlaceOfGuess(game.guesses));
   for (int rank = 0; rank < game.guesses; ++rank) {
     if (search.helped) ShowRange(m, search);
     m.screen.Print(PlaceOfGuess(rank), {kLightCyan}, "Essai " + Pictured(rank + 1, "##") + " : ");
@@ -74,7 +75,7 @@ Verdict Attempt(Machine& m, const Game& game, Search& search) {
 Outcome PlaySearch(Machine& m, Run& run, const Game& game) {
   Search search = DrawSearch(m.random, game);
   ShowBanner(m, run, kRed, 80,
-             (game.places > 0 ? " Trouve mon nombre (2 décimales au plus) "_cp : " Trouve mon nombre entier ") +
+             (game.places > 0 ? " Trouve mon nombre (2 décimales au plus), "_cp : " Trouve mon nombre entier, ") +
                  search.Range() + " Tu as" + Number(game.guesses) + "essais.");
   const auto help = [&] {
     search.helped = true;

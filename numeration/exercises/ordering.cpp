@@ -47,13 +47,13 @@ void ShowNumbers(Machine& m, const Run& run, const Ordering& ordering) {
   constexpr int kPitch = 15;
   ShowBanner(m, run, ordering.increasing ? kRed : kCyan, 80,
              ordering.increasing ? " Range ces nombres dans l'ordre CROISSANT : du plus petit au plus grand."
-                                 : " Range ces nombres dans l'ordre DECROISSANT : du plus grand au plus petit.");
+                                 : " Range ces nombres dans l'ordre DÉCROISSANT : du plus grand au plus petit."_cp);
   for (Cell at{5, 4}; const char letter : kLetters) {
     m.screen.Print(at, {kBlack, kGrey}, std::string{' ', letter, ' '});
     m.screen.Print({kWhite}, " " + ordering.Named(letter).Grouped());
     at.col += kPitch;
   }
-  m.screen.Print({7, 4}, "Ecris leurs 5 lettres dans cet ordre, puis ENTER :");
+  m.screen.Print({7, 4}, "Écris leurs 5 lettres dans cet ordre, puis ENTER :"_cp);
 }
 
 Verdict Attempt(Machine& m, const Ordering& ordering) {
@@ -64,8 +64,9 @@ Verdict Attempt(Machine& m, const Ordering& ordering) {
                                .stir = Stir::Yes};
   OpenField(m, {7, 55}, Repeat('-', kRules.longest));
   Answer answer = EditAnswer(m, kRules);
-  while (answer.key == Key::Enter && Length(answer.text) < kRules.longest)
+  while (answer.key == Key::Enter && Length(answer.text) < kRules.longest) {
     answer = EditAnswer(m, kRules, answer.text);
+  }
   return answer.key == Key::Escape ? Verdict::Left : RightIf(answer.text == ordering.Solution());
 }
 

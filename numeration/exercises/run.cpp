@@ -6,6 +6,9 @@ namespace {
 constexpr int kEnoughRight = 72;
 constexpr int kTooManyErrors = 20;
 
+/// Between the question and the score.
+constexpr Area kRemarkArea{Cols{1, 80}, Rows{10, 20}};
+
 /// Empty while the run may go on.
 std::string_view Advice(const Tally& tally) {
   if (tally.Errors() >= kTooManyErrors) return "Tu as fait beaucoup d'erreurs. Fais un exercice plus facile.";
@@ -20,8 +23,8 @@ void SCORE(Machine& m, const Run& run) {
 }
 
 void ShowRemark(Machine& m, Ink ink, std::string_view heading, const Items& lines) {
-  constexpr Cell kHeading{10, 3};
-  EFFACE(m, {Cols{1, 80}, Rows{kHeading.row, 20}}, kBlack);
+  constexpr Cell kHeading{kRemarkArea.rows.top, 3};
+  EFFACE(m, kRemarkArea, kBlack);
   m.screen.Print(kHeading, ink, std::string(heading) + " ");
   for (int i = 0; i < Count(lines); ++i) m.screen.Print(kHeading.Down(2 + i).Right(1), {kYellow}, lines[i]);
   m.speaker.Beep();
@@ -64,6 +67,7 @@ void ShowAdvice(Machine& m, const Run& run) {
   const std::string_view advice = Advice(run.tally);
   if (advice.empty()) return;
   const Colour background = run.Shade(kRed);
+  EFFACE(m, kRemarkArea, kBlack);
   EFFACE(m, {Cols{5, 75}, Rows{10, 14}}, background);
   m.screen.Print({12, 10}, {kYellow, background}, advice);
   CONTINUE(m, {25, 1}, {kWhite, background});
@@ -85,6 +89,8 @@ void ShowBanner(Machine& m, const Run& run, Colour colour, int width, std::strin
   if (run.monochrome) BOX1(m, band, {kWhite, run.Shade(colour)});
   m.screen.Print({2, 3}, {kYellow, run.Shade(colour)}, instruction);
 }
+
+void RemindOfPoint(Machine& m, Cell at) { m.screen.Print(at, {kLightGreen}, "Pour la virgule, tape un point."); }
 
 void OpenField(Machine& m, Cell at, std::string_view pattern) {
   m.screen.Print(at, {kWhite}, Padded(pattern, Decimal::kMostDigits));

@@ -66,6 +66,9 @@ Direction Settle(Random& random, Direction direction);
 /// The band of the first three rows, with its instruction.
 void ShowBanner(Machine& m, const Run& run, Colour colour, int width, std::string_view instruction);
 
+/// Pupils write a comma at school, and the editor ignores it: "3,05" would be taken for 305.
+void RemindOfPoint(Machine& m, Cell at);
+
 /// Draws `pattern` over whatever was typed there before, and puts the cursor at its start.
 void OpenField(Machine& m, Cell at, std::string_view pattern);
 /// Edits until something is typed, or up to Escape or `also_ends`.

@@ -19,7 +19,7 @@ struct Scaling {
   int zeros;
 
   [[nodiscard]] Decimal Result() const { return number.Shifted(multiplies ? zeros : -zeros); }
-  [[nodiscard]] std::string Factor() const { return std::to_string(PowerOfTen(zeros)); }
+  [[nodiscard]] std::string Factor() const { return TROICHIF(PowerOfTen(zeros)); }
   [[nodiscard]] std::string Text() const {
     return number.Grouped() + (multiplies ? " x " : " : ") + Factor() + " = ";
   }
@@ -29,9 +29,11 @@ Scaling DrawScaling(Random& random, int level, Direction direction) {
   const bool multiplies = Settle(random, direction) == Direction::Up;
   const int zeros = random.Between(1, Count(kLarger));
   if (level == kWholeResults) return {Decimal(random.Between(2, 99), multiplies ? 0 : -zeros), multiplies, zeros};
-  const int digits = DrawDigits(random, random.Between(2, level == kDecimals ? 3 : 4));
-  const int places = level == kDecimals ? random.Between(1, multiplies ? 3 : 2) : 0;
-  return {Decimal(digits, places), multiplies, zeros};
+  if (level == kWholeNumbers) return {Decimal(DrawDigits(random, random.Between(2, 4))), multiplies, zeros};
+  // A last digit of zero would not be shown, and could leave a whole number.
+  const int tens = DrawDigits(random, random.Between(1, 2));
+  const int digits = tens * 10 + random.Between(1, 9);
+  return {Decimal(digits, random.Between(1, multiplies ? 3 : 2)), multiplies, zeros};
 }
 
 // The youngest have not met tenths: for them a division is told from the other end.
@@ -50,6 +52,7 @@ Outcome PlayOperation(Machine& m, Run& run, const Scaling& scaling) {
   ShowBanner(m, run, scaling.multiplies ? kRed : kCyan, 80,
              (scaling.multiplies ? " Multiplie par " : " Divise par ") + scaling.Factor() + ".");
   m.screen.Print(kOperation, {kWhite}, scaling.Text());
+  if (run.level != kWholeResults) RemindOfPoint(m, {kOperation.row, 45});
   const auto attempt = [&] {
     const std::optional<Decimal> answer = AskNumber(m, kOperation.Right(Length(scaling.Text())), kPlainField);
     return answer ? RightIf(*answer == scaling.Result()) : Verdict::Left;

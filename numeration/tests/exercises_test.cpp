@@ -114,6 +114,16 @@ TEST_F(Exercises, TheModeChoosesTheOperations) {
   }
 }
 
+TEST_F(Exercises, DecimalLevelsSayHowToTypeTheComma) {
+  using enum Exercise;
+  for (const auto& [exercise, level] : {Course{Framing, 5}, {Figures, 5}, {Scaling, 2}, {Guessing, 4}}) {
+    Player& player = Begin(exercise, level);
+    AnswerWrongly(player, exercise);
+    EXPECT_TRUE(Shows(player, "Pour la virgule, tape un point."));
+    EXPECT_FALSE(Begin(exercise, 1).Sees("virgule"));
+  }
+}
+
 TEST_F(Exercises, TheArrowPointsAtTheDigitThatChanges) {
   for (int level = 1; level <= 5; ++level) {
     Player& player = Begin(Exercise::AddUnit, level, level, "a");

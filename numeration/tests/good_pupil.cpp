@@ -42,7 +42,7 @@ std::string Ordered(const Player& player) {
   std::string letters = "abcde";
   std::ranges::sort(letters, {},
                     [&](char letter) { return ValueOf(After(player.Row(5), std::string{Upper(letter)})); });
-  if (player.Sees("DECROISSANT")) std::ranges::reverse(letters);
+  if (player.Sees("DÉCROISSANT"_cp)) std::ranges::reverse(letters);
   return letters;
 }
 
@@ -54,8 +54,8 @@ double WithUnitAdded(const std::string& line) {
 }
 
 double Scaled(const std::string& line) {
-  return Contains(line, 'x') ? ValueOf(line) * std::stod(After(line, "x"))
-                             : ValueOf(line) / std::stod(After(line, ":"));
+  return Contains(line, 'x') ? ValueOf(line) * ValueOf(After(line, "x"))
+                             : ValueOf(line) / ValueOf(After(line, ":"));
 }
 
 double Converted(const std::string& line) {

@@ -188,6 +188,22 @@ TEST_F(School, DamagedSettingsCostNoPupil) {
   EXPECT_EQ(folder_.Read("nomelev.dxl"), " 2 \n\"LEA\"\n\"TOM\"\n");
 }
 
+TEST_F(School, AfterADamagedListAPupilFindsHerOwnResultsAndNobodyElses) {
+  const ResultRecord result{"01-02-2026", Exercise::Figures, 5, {7, 9}};
+  for (const char* const name : {"LEA", "ALEXANDRE"}) SavePupilCard(folder_.Files(), {name, {result}});
+  const std::string alexandre = folder_.Read("ALEXANDR.dxl");
+  folder_.Write("nomelev.dxl", "2\nLEA\n");
+  Player& player = Start();
+  player.Press(Space);
+  for (const char* const name : {"lea", "alexandra"}) {
+    LogIn(player, name);
+    player.Press(Escape);
+  }
+  EXPECT_EQ(Count(CardOf("LEA").results), 1);
+  EXPECT_TRUE(CardOf("ALEXANDRA").results.empty());
+  EXPECT_EQ(folder_.Read("ALEXANDR.dxl.abime"), alexandre);
+}
+
 TEST_F(School, EnterLeadsThroughEveryInformationPage) {
   Player& player = Start();
   player.Enter("i");
