@@ -17,15 +17,15 @@ void ExpectWellWritten(const std::string& text) {
   SCOPED_TRACE(ToUtf8(text));
   EXPECT_EQ(text, Joined(Split(text))) << "stray blank";
   for (const char* const slip : {" ,", " .", "' ", " -", "- "}) EXPECT_FALSE(Contains(text, slip)) << slip;
-  const auto is_typable = [](char c) {
-    return IsSmallLetter(c) || IsCapital(c) || IsDigit(c) || Contains(" '-.,:;?!", c);
-  };
-  EXPECT_TRUE(std::ranges::all_of(text, is_typable)) << "a character that a pupil cannot type";
 }
 
 void ExpectPlayable(const std::string& wording, const Words& extra_words) {
   SCOPED_TRACE(ToUtf8(wording));
   ExpectWellWritten(wording);
+  const auto is_typable = [](char c) {
+    return IsSmallLetter(c) || IsCapital(c) || IsDigit(c) || Contains(" '-.,:;?!", c);
+  };
+  EXPECT_TRUE(std::ranges::all_of(wording, is_typable)) << "a character that a pupil cannot type";
   const Words words = WordsOf(wording);
   EXPECT_TRUE(IsCapital(wording.front()));
   EXPECT_EQ(Joined(words), wording) << "a mark that the exercises would drop";
