@@ -23,11 +23,17 @@ Title ReadTitle(ItemReader& items) {
 
 }  // namespace
 
-void LoadClassroom(Folder& files, Classroom& classroom) {
-  classroom.settings = files.Read(kSettingsFile, ReadSettings);
+Settings LoadSettings(Folder& files) { return files.Read(kSettingsFile, ReadSettings); }
+
+void LoadTitles(Folder& files, Classroom& classroom) {
   ItemReader items(kTitlesFile, files.ReadBytes(kTitlesFile));
   classroom.titles.clear();
   for (int text = 0; text < classroom.settings.text_count; ++text) classroom.titles.push_back(ReadTitle(items));
+}
+
+void LoadClassroom(Folder& files, Classroom& classroom) {
+  classroom.settings = LoadSettings(files);
+  LoadTitles(files, classroom);
 }
 
 void SetSettings(Folder& files, Classroom& classroom, const Settings& settings) {

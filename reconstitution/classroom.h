@@ -36,7 +36,12 @@ struct Classroom {
   std::vector<Title> titles;
 };
 
-/// After a failure the classroom holds what came before it.
+Settings LoadSettings(Folder& files);
+
+/// As many as the settings announce. After a failure the classroom holds those that came before it.
+void LoadTitles(Folder& files, Classroom& classroom);
+
+/// The settings, then the titles.
 void LoadClassroom(Folder& files, Classroom& classroom);
 
 /// Changes the classroom only once the file is written.

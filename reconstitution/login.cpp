@@ -53,7 +53,7 @@ std::optional<Pupil> LoginPupil(Machine& m, const Classroom& classroom) {
   while (true) {
     const std::string name = EnterPupilName(m);
     if (name.empty()) return std::nullopt;
-    ShowPage(m, {Cleared{kInk}, "", " BONJOUR " + name});
+    ShowPage(m, {Cleared{kInk}, "", Left(" BONJOUR " + name, m.screen.Width())});
     if (std::optional<Pupil> known = FindPupil(m.files, name)) {
       DELAI(m, kGlance);
       return known;

@@ -151,6 +151,8 @@ Next RunTeacherMenu(Machine& m, Classroom& classroom) {
   const int item = MenuSelect(m, {items, {10, 10}, kMenuInk}).ItemOr(kBack);
   const bool locked = item == kChangeList || item == kChangeLimit || item == kChangeCode;
   if (locked && !CheckAccessCode(m, classroom.settings)) return Next::TeacherMenu;
+  // Results are shown with every title or not at all: a sheet short of some would pass for a whole one.
+  if (item == kResults || item == kPrintAll) LoadTitles(m.files, classroom);
   switch (item) {
     case kResults: BrowseResults(m, classroom.titles); return Next::TeacherMenu;
     case kChangeList: return ChangeList(m);
@@ -164,7 +166,13 @@ Next RunTeacherMenu(Machine& m, Classroom& classroom) {
 }  // namespace
 
 void TeacherMenu(Machine& m, Classroom& classroom) {
-  LoadClassroom(m.files, classroom);
+  classroom.settings = LoadSettings(m.files);
+  try {
+    LoadTitles(m.files, classroom);
+  } catch (const RunFailure& failure) {
+    // The list, the limit and the code can be changed without them.
+    m.Report(failure);
+  }
   for (Next next = Next::TeacherMenu; next == Next::TeacherMenu;) next = RunTeacherMenu(m, classroom);
 }
 

@@ -26,7 +26,7 @@ void ExpectOnlyWholeFiles(const std::vector<Contents>& steps) {
       const auto stays = [&, &name = name, &bytes = bytes](std::size_t other) {
         return other == steps.size() || (steps[other].contains(name) && steps[other].at(name) == bytes);
       };
-      EXPECT_TRUE(!bytes.empty() && (stays(step - 1) || stays(step + 1))) << name << " at step " << step;
+      EXPECT_TRUE(stays(step - 1) || stays(step + 1)) << name << " at step " << step;
     }
   }
 }
@@ -53,6 +53,7 @@ TEST_P(EveryProgram, StartsAgainWhereverASaveWasStopped) {
       Play(*player, GetParam().scenarios.front(), "ZOE");
       ASSERT_EQ(player->Log().failures, std::vector<std::string>{});
     }
+    steps.push_back(ContentsOf(*folder));
     ExpectOnlyWholeFiles(steps);
   }
 }

@@ -152,6 +152,20 @@ TEST_F(School, OnePupilGoesToTheDiskette) {
   EXPECT_EQ(diskette.Read("LEA.plv"), "LEA\nDC\n");
 }
 
+TEST_F(School, MissingTitlesStopTheResultsButNotTheTeachersOtherEntries) {
+  OfferTitles(2);
+  Player& player = Start();
+  folder_.Write("titres.plv", "Titre 1\nT1\n");
+  OpenTeacherEntry(player, kChangeLimit);
+  player.Enter("9");
+  EXPECT_EQ(LoadSettings(folder_.Files()).error_limit, 9);
+  for (const TeacherEntry entry : {kResults, kPrintAll}) {
+    OpenTeacherEntry(player, entry);
+    EXPECT_TRUE(ShowsAt(player, {1, 1}, "ERREUR"));
+    player.Press(Space);
+  }
+}
+
 TEST_F(School, WithoutItsSettingsTheProgramStillShowsItsMenu) {
   folder_.Files().Remove("systeme.plv");
   folder_.Write("feleves.plv", "LEA\nD\n");
