@@ -19,7 +19,7 @@ constexpr StatusLook LookOf(ThemeStatus status) {
     case ThemeStatus::Passed: return {kGreenInk, "réussi    "_cp, "réussite"_cp};
     case ThemeStatus::Started: break;
   }
-  return {{kBlack, kBlue}, "pas fait", ""};
+  return {{kGrey, kBlue}, "pas fait", ""};
 }
 
 }  // namespace preau::themes

@@ -1,7 +1,5 @@
 #include "themes/turn.h"
 
-#include <algorithm>
-
 #include "themes/catalogue.h"
 #include "themes/steps/steps.h"
 
@@ -14,11 +12,19 @@ constexpr std::array kSteps = {PlayMeanings,     PlayMissingWords, PlaySpelling,
 void ShowWords(Machine& m, const Theme& theme) {
   ShowPage(m, {kPlainInk, "Voici les mots que tu vas étudier:"_cp, ""});
   for (const Word& word : theme.words) m.screen.PrintLine("    " + word.text);
-  const int bottom = Count(theme.words) + 4;
-  // A long list pushes the sentence down.
-  ShowPage(m, {Framed{{Cols{1, 40}, Rows{3, bottom}}, kGreenInk},
-               Cell{std::clamp(bottom + 1, 18, kScreenHeight - 1), 1}, kPlainInk,
-               " Je vais te présenter des phrases dans lesquelles ces mots seront écrits."_cp, PressAnyKey(kBlue)});
+  const Area frame{Cols{1, 40}, Rows{3, Count(theme.words) + 4}};
+  BOX1(m, frame, kGreenInk);
+
+  // A list that comes down to the sentence's row has it on its right.
+  constexpr int kSentenceRow = 18;
+  constexpr std::string_view kSentence =
+      " Je vais te présenter des phrases dans lesquelles ces mots seront écrits."_cp;
+  Cell at{kSentenceRow, frame.rows.bottom < kSentenceRow ? 2 : frame.cols.right + 2};
+  for (const std::string& line : Wrap(Trimmed(kSentence), kScreenWidth - at.col)) {
+    m.screen.Print(at, kPlainInk, line);
+    at = at.Down(1);
+  }
+  AwaitPrompt(m, PressAnyKey(kBlue));
 }
 
 /// Whether the pupil goes on to the next step. Only the selection counts, whatever key ends the menu.

@@ -8,7 +8,7 @@ namespace {
 // clang-format off
 constexpr auto kGauge = std::to_array<PageItem>({
     Cell{kGaugeRow, 1},
-    Ink{kBlue, kBlack},    Unended{"   à    refaire   "_cp},
+    Ink{kGrey, kBlack},    Unended{"   à    refaire   "_cp},
     Ink{kBlack, kGreen},   Unended{"   passable  "},
     Ink{kBlack, kCyan},    Unended{" Assez Bien "},
     Ink{kBlack, kRed},     Unended{"   B I E N  "},

@@ -54,6 +54,19 @@ class Steps : public InClass {
   }
 };
 
+TEST_F(Steps, TheOpeningSentenceKeepsClearOfALongList) {
+  for (const int count : {13, 14, 20}) {
+    std::string words = "Essai,0," + std::to_string(count);
+    for (int i = 2; i < count; ++i) words += "\nmot,,0,0,0";
+    Replace("Essai,0,2", words);
+    Player& player = Open(1);
+    EXPECT_TRUE(ShowsAt(player, {count + 4, 1}, "└"_cp + Repeat(U'─'_cp, 38) + "┘"_cp));
+    EXPECT_TRUE(ShowsAt(player, {18, count == 13 ? 2 : 42}, "Je vais te présenter des phrases"_cp));
+    EXPECT_TRUE(Shows(player, "ces mots seront écrits."_cp));
+    EXPECT_TRUE(RanCleanly(player));
+  }
+}
+
 TEST_F(Steps, AWrongMeaningCostsAnErrorAndNotKnowingNone) {
   Player& player = Reach(1);
   player.Type("b");
