@@ -21,10 +21,7 @@ struct Tally {
 /// From 11 for a faultless run downwards; an aid costs half a right answer. Something must have been played.
 int Note(const Tally& tally);
 
-/// How many sentences a run needs in order to raise the level.
-int FewestSentences(int exercise);
-
 /// Appends the run's result to the card, and raises the level if the run earns it. Says whether it did.
-bool Record(Card& card, int exercise, const Series& series, const Tally& tally, std::string date);
+bool Record(Card& card, Exercise exercise, const Series& series, const Tally& tally, std::string date);
 
 }  // namespace preau::reading

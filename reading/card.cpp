@@ -8,7 +8,7 @@ namespace {
 
 Result ReadResult(ItemReader& items) {
   return {.date = items.String(10),
-          .exercise = items.Integer(1, kExerciseCount) - 1,
+          .exercise = static_cast<Exercise>(items.Integer(1, kExerciseCount) - 1),
           .series = items.String(kLongestSeriesName),
           .kind = ReadSeriesKind(items),
           .done = items.Integer(0),

@@ -6,16 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "reading/series.h"
+#include "reading/exercise.h"
 
 namespace preau::reading {
 
-inline constexpr int kExerciseCount = 8;
 inline constexpr int kTopLevel = 9;
 
 struct Result {
   std::string date;
-  int exercise;  ///< From 0; the file counts from 1.
+  Exercise exercise;
   std::string series;
   SeriesKind kind;
   int done;  ///< Sentences; for a story, 1 if it was finished and 0 if not.
@@ -29,6 +28,7 @@ struct Card {
   std::vector<Result> results{};
 };
 
+/// Names that share their first eight characters would share this file.
 std::string CardFile(std::string_view pupil);
 
 Card LoadPupilCard(Folder& files, const std::string& pupil);

@@ -9,15 +9,14 @@ namespace preau::reading {
 namespace {
 
 constexpr int kFewestWords = 10;
-constexpr int kMostWords = 20;
 
 std::string Tidied(std::string_view text) { return Joined(Split(text)); }
 
-// A piece as it follows other text.
-std::string Following(std::string_view before, std::string_view piece) {
-  const bool touches =
-      piece.empty() || Contains(".,-", piece.front()) || before.ends_with('\'') || before.ends_with('-');
-  return (touches ? "" : " ") + std::string(piece);
+// What goes between two pieces: a blank, unless one of them is glued to the other.
+std::string Gap(std::string_view before, std::string_view after) {
+  const bool touch =
+      after.empty() || Contains(".,-", after.front()) || before.ends_with('\'') || before.ends_with('-');
+  return touch ? "" : " ";
 }
 
 std::optional<std::string> FaultOfWording(const std::string& wording) {
@@ -38,11 +37,14 @@ std::optional<std::string> FaultOfWording(const std::string& wording) {
 }  // namespace
 
 Sentence Assembled(const Sentence& typed) {
-  Sentence sentence{Tidied(typed.beginning), {}, Following("", Tidied(typed.end)), {}};
-  for (const std::string& middle : typed.middles) {
-    sentence.middles.push_back(Following(sentence.beginning, Tidied(middle)));
-  }
+  Sentence sentence{Tidied(typed.beginning), typed.middles, Tidied(typed.end), {}};
   if (sentence.middles.empty()) sentence.middles.emplace_back();
+  // The middles carry both blanks, since "le" needs one where "l'" does not.
+  for (std::string& middle : sentence.middles) {
+    middle = Tidied(middle);
+    middle.insert(0, Gap(sentence.beginning, middle));
+    middle += Gap(sentence.beginning + middle, sentence.end);
+  }
   for (const std::string& word : typed.extra_words) sentence.extra_words.push_back(Tidied(word));
   return sentence;
 }
@@ -57,11 +59,13 @@ Sentence TakenApart(const Sentence& sentence) {
 
 std::optional<std::string> FaultOf(const Sentence& sentence) {
   for (const std::string& middle : sentence.middles) {
-    if (auto fault = FaultOfWording(sentence.Wording(middle))) return fault;
+    const std::optional<std::string> fault = FaultOfWording(sentence.Wording(middle));
+    if (fault) return Count(sentence.middles) > 1 ? "Avec « "_cp + Trimmed(middle) + " » : "_cp + *fault : *fault;
   }
   const auto is_plain = [](const std::string& word) { return Count(WordsOf(word)) == 1 && !Contains(word, '"'); };
-  if (!std::ranges::all_of(sentence.extra_words, is_plain))
+  if (!std::ranges::all_of(sentence.extra_words, is_plain)) {
     return "Un mot en trop est un seul mot, sans guillemets.";
+  }
   return std::nullopt;
 }
 

@@ -1,5 +1,8 @@
 #include "reading/information.h"
 
+#include <algorithm>
+#include <array>
+
 #include "reading/key_line.h"
 #include "reading/series.h"
 #include "toolkit/widgets/menu.h"
@@ -22,24 +25,25 @@ void ShowTopic(Machine& m, std::string_view title, Rows frame, std::initializer_
 }
 
 void Ideas(Machine& m, const Settings& s) {
-  ShowTopic(m, " LES IDEES DE BASE :", Rows{4, 18},
-            {
-                "",
-                "",
-                "  Ce logiciel vous propose :",
-                "",
-                "    - 8 exercices variés dont le niveau de difficulté croissant est géré"_cp,
-                "      par l'ordinateur.",
-                "",
-                "    - environ" + Number(kMostSentences * s.independent_series + 21 * s.question_series) +
-                    "phrases et" + Number(s.stories) + "textes tout prêts."_cp,
-                "",
-                "    - un utilitaire qui vous permet de créer vous-même vos séries"_cp,
-                "      de phrases et vos textes.",
-                "",
-                "    - un fichier-élèves géré par l'ordinateur, mais sur lequel vous pouvez"_cp,
-                "      intervenir : correction, modification, impression...",
-            });
+  ShowTopic(
+      m, " LES IDEES DE BASE :", Rows{4, 18},
+      {
+          "",
+          "",
+          "  Ce logiciel vous propose :",
+          "",
+          "    - 8 exercices variés dont le niveau de difficulté croissant est géré"_cp,
+          "      par l'ordinateur.",
+          "",
+          "    - environ" + Number(kMostSentences * s.independent_series + kMostPassages * s.question_series) +
+              "phrases et" + Number(s.stories) + "textes tout prêts."_cp,
+          "",
+          "    - un utilitaire qui vous permet de créer vous-même vos séries"_cp,
+          "      de phrases et vos textes.",
+          "",
+          "    - un fichier-élèves géré par l'ordinateur, mais sur lequel vous pouvez"_cp,
+          "      intervenir : correction, modification, impression...",
+      });
 }
 
 void Exercises(Machine& m, const Settings& /*s*/) {
@@ -334,16 +338,19 @@ void INFO(Machine& m, const Settings& settings) {
 
   for (int selected = kNoItem;;) {
     ShowPage(m, kTopicsScreen);
+    // Enter with nothing selected opens the first topic.
     const int item = std::max(0, AskMenu(m, {items, {5, 10}, {kWhite}}, selected).ItemOr(Count(kTopics)));
     if (item == Count(kTopics)) return;
     kTopics[item].show(m, settings);
+    // The next topic is offered, so that Enter reads on; leaving the sub-menu starts again from the top.
     selected = kTopics[item].show == KindsOfSeries ? 0 : item + 1;
   }
 }
 
 void ExplainSeriesKinds(Machine& m, const Settings& settings) {
   constexpr Ink kKind{kBlack, kCyan};
-  const Ink meaning{settings.monochrome ? kBlack : kLightBlue, kCyan};
+  // Dark blue: the light one cannot be read on cyan.
+  const Ink meaning{settings.monochrome ? kBlack : kBlue, kCyan};
   // clang-format off
   ShowPage(m, {
       Blanked{{Cols{40, 80}, Rows{5, 21}}, {kYellow, kCyan}}, Cell{7, 54}, "EXPLICATIONS",

@@ -1,5 +1,6 @@
 #include "reading/layout.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "toolkit/platform/text.h"
@@ -9,30 +10,12 @@ namespace {
 
 bool IsSeparator(char character) { return character == ' ' || Contains(kPunctuation, character); }
 
-// What must stay on one line: a word, with the marks that French sets apart from it by a blank.
-std::vector<std::string> UnbreakablePieces(std::string_view sentence) {
-  std::vector<std::string> pieces;
-  for (const std::string& piece : Split(sentence)) {
-    const bool closes = IsSeparator(piece.front()) || piece.front() == U'»'_cp;
-    if (!pieces.empty() && (closes || pieces.back().back() == U'«'_cp)) {
-      pieces.back() += ' ' + piece;
-    } else {
-      pieces.push_back(piece);
-    }
-  }
-  return pieces;
-}
-
 }  // namespace
 
 std::string PASCOUPE(std::string_view sentence, int width) {
   std::string padded;
-  for (const std::string& piece : UnbreakablePieces(sentence)) {
-    const int used = Length(padded) % width;
-    if (used > 0) padded += Blanks(used + 1 + Length(piece) <= width ? 1 : width - used);
-    padded += piece;
-  }
-  return padded;
+  for (const std::string& line : Wrap(Joined(Split(sentence)), width)) padded += Padded(line, width);
+  return TrimmedRight(padded);
 }
 
 std::vector<Word> REPERMO2(std::string_view padded, int width) {
@@ -56,11 +39,13 @@ std::vector<Word> REPERMO2(std::string_view padded, int width) {
   return words;
 }
 
-std::vector<std::string> WordsOf(std::string_view sentence) {
-  std::vector<std::string> texts;
-  for (Word& word : REPERMO2(sentence, INT_MAX)) texts.push_back(std::move(word.text));
+std::vector<std::string> TextsOf(const std::vector<Word>& words) {
+  std::vector<std::string> texts(words.size());
+  std::ranges::transform(words, texts.begin(), &Word::text);
   return texts;
 }
+
+std::vector<std::string> WordsOf(std::string_view sentence) { return TextsOf(REPERMO2(sentence, INT_MAX)); }
 
 std::string Stripped(std::string_view word) {
   std::string_view kept = word;

@@ -24,6 +24,8 @@ std::string PASCOUPE(std::string_view sentence, int width);
 /// Finds the words of a sentence that was padded for `width`.
 std::vector<Word> REPERMO2(std::string_view padded, int width);
 
+std::vector<std::string> TextsOf(const std::vector<Word>& words);
+
 /// The words of a sentence that is not padded.
 std::vector<std::string> WordsOf(std::string_view sentence);
 

@@ -1,6 +1,6 @@
 #include "reading/listings.h"
 
-#include "reading/exercises/exercises.h"
+#include "toolkit/platform/text.h"
 
 namespace preau::reading {
 namespace {
@@ -56,7 +56,7 @@ void ListCardHeading(TextDevice& out, const Card& card) {
 
 void ListResult(TextDevice& out, const Result& result) {
   out.Print({kLightCyan}, result.date);
-  out.Print({kWhite}, std::string(kExercises[result.exercise].name) + " ");
+  out.Print({kWhite}, std::string(NameOf(result.exercise)) + " ");
   out.Print({kLightMagenta}, result.series + " ");
   out.Tab(44);
   out.Print({kYellow}, WorkDone(result));
@@ -98,22 +98,18 @@ std::vector<std::string> SentenceLines(int number, const Sentence& sentence) {
   for (const std::string& middle : sentence.middles) {
     AppendParagraph(lines, lines.empty() ? Pictured(number, "##") + '.' : " ou", sentence.Wording(middle));
   }
-  if (!sentence.extra_words.empty())
+  if (!sentence.extra_words.empty()) {
     AppendParagraph(lines, "", "Mots en trop : " + Joined(sentence.extra_words, " / "));
+  }
   return lines;
 }
 
 Paper SeriesListing(const Series& series) {
   Paper paper;
   paper.PrintLine("SERIE " + series.name);
-  for (int i = 0; i < series.Size(); ++i) {
-    paper.PrintLine();
-    const bool questions = series.kind == SeriesKind::Questions;
-    for (const std::string& line :
-         questions ? PassageLines(i + 1, series.passages[i]) : SentenceLines(i + 1, series.sentences[i])) {
-      paper.PrintLine(line);
-    }
-  }
+  const auto list = [&](const std::vector<std::string>& lines) { paper.PrintLine('\n' + Joined(lines, "\n")); };
+  for (int number = 1; const Passage& passage : series.passages) list(PassageLines(number++, passage));
+  for (int number = 1; const Sentence& sentence : series.sentences) list(SentenceLines(number++, sentence));
   return paper;
 }
 

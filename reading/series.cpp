@@ -8,9 +8,7 @@
 namespace preau::reading {
 namespace {
 
-constexpr int kMostPassages = 21;
 constexpr int kMostQuestions = 3;
-constexpr int kMostWords = 24;
 constexpr int kLongestAnswer = 70;
 
 std::vector<std::string> ReadTexts(ItemReader& items, int count, int longest) {
@@ -19,6 +17,7 @@ std::vector<std::string> ReadTexts(ItemReader& items, int count, int longest) {
   return texts;
 }
 
+// A sentence that the screens cannot hold is refused here: failing in mid-exercise would cost a pupil the run.
 Sentence ReadSentence(ItemReader& items) {
   Sentence sentence;
   sentence.beginning = items.String();
@@ -26,9 +25,10 @@ Sentence ReadSentence(ItemReader& items) {
   sentence.middles = items.Strings(items.Integer(0, kMostMiddles - 1) + 1);
   for (const std::string& middle : sentence.middles) {
     const std::string wording = sentence.Wording(middle);
-    const int words = Count(WordsOf(wording));
-    items.Require(words > 0, "phrase vide");
-    items.Require(words <= kMostWords && Length(wording) <= kLongestSentence, "phrase trop longue");
+    const std::vector<std::string> words = WordsOf(wording);
+    items.Require(!words.empty(), "phrase vide");
+    items.Require(Count(words) <= kMostWords && Length(wording) <= kLongestSentence, "phrase trop longue");
+    items.Require(LongestLength(words) <= kLongestWord, "mot trop long");
   }
   sentence.extra_words = ReadTexts(items, items.Integer(0, kMostExtraWords), kLongestWord);
   return sentence;

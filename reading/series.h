@@ -13,7 +13,10 @@ namespace preau::reading {
 inline constexpr int kMostSeries = 80;
 inline constexpr int kLongestSeriesName = 8;
 inline constexpr int kMostSentences = 40;
+inline constexpr int kMostPassages = 21;
 inline constexpr int kLongestSentence = 160;
+/// The exercises that give a row to each word have no more rows than this.
+inline constexpr int kMostWords = 20;
 inline constexpr int kMostMiddles = 6;
 inline constexpr int kMostExtraWords = 2;
 inline constexpr int kAnswersPerQuestion = 6;
@@ -35,6 +38,7 @@ struct Sentence {
   std::vector<std::string> extra_words;
 
   [[nodiscard]] std::string Wording(std::string_view middle) const { return beginning + std::string(middle) + end; }
+  bool operator==(const Sentence&) const = default;
 };
 
 struct Question {

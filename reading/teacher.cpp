@@ -12,6 +12,14 @@ namespace {
 
 enum TeacherItem { kResults, kChangeCode, kBack };
 
+// A new code is typed near the edge of the screen, where it stops growing unseen. What the lock takes beyond
+// that length must not count, or the teacher's own long code would be refused.
+constexpr int kLongestCode = 20;
+
+bool OpensLock(std::string_view typed, std::string_view code) {
+  return Opens(typed, code) || Opens(Left(typed, kLongestCode), code);
+}
+
 void ChangeCode(Machine& m, Classroom& classroom) {
   m.screen.Print({20, 20}, {kWhite}, "Quel est le nouveau code (ENTER=retour) ");
   const std::string code = Upper(ReadHiddenLine(m, kGrey));
@@ -25,7 +33,7 @@ Lock CheckAccessCode(Machine& m, const Classroom& classroom) {
                "   (ENTER pour retour)", Framed{{Cols{1, 32}, Rows{1, 7}}, {kYellow}}, Cell{8, 1}});
   const std::string typed = Upper(ReadHiddenLine(m));
   if (typed.empty()) return Lock::Left;
-  if (Opens(typed, classroom.access_code)) return Lock::Opened;
+  if (OpensLock(typed, classroom.access_code)) return Lock::Opened;
 
   m.speaker.Beep();
   ShowPage(m, {Cell{10, 5}, Blinking(kWhite), " Code incorrect ", kKeyLine});

@@ -31,12 +31,16 @@ constexpr auto kComments = std::to_array<Comment>({
      "   Courage! Tu réussiras mieux la prochaine fois."_cp},
 });
 
+/// In the order of `Exercise`.
+constexpr std::array kScreens = {RECONSTI, FINIRPH, MOTSEFF, FLASH, DECRIPT, MOMELANG, PHMELANG, QDESENS};
+
 enum NextStep { kGiveThePlace, kOtherExercise, kSameExercise, kMainMenu };
 
 /// Whether the log is full. If so, the pupil has been told.
 bool WarnResultsFull(Machine& m, const Card& card, int limit) {
   if (Count(card.results) < limit) return false;
   m.speaker.Beep();
+  // The warning follows the greeting; further down, it would scroll the screen.
   if (m.screen.Cursor().row > 12) m.screen.Clear({kYellow, kBlue});
   ShowPage(
       m, {Blinking(kWhite, kBlue), "", "ATTENTION:", Ink{kYellow, kBlue}, "",
@@ -45,23 +49,23 @@ bool WarnResultsFull(Machine& m, const Card& card, int limit) {
   return true;
 }
 
-std::optional<int> ChooseExercise(Machine& m, SeriesKind kind) {
-  if (kind == SeriesKind::Questions) return kQuestionsExercise;
-  const int offered = kind == SeriesKind::Story ? 5 : 7;
+std::optional<Exercise> ChooseExercise(Machine& m, SeriesKind kind) {
+  const std::vector<Exercise> offered = ExercisesFor(kind);
+  if (Count(offered) == 1) return offered.front();
   Items items;
-  for (int exercise = 0; exercise < offered; ++exercise) items.emplace_back(kExercises[exercise].name);
+  for (const Exercise exercise : offered) items.emplace_back(NameOf(exercise));
   items.emplace_back("      R E T O U R       ");
 
   EFFACE(m, {Cols{40, 80}, Rows{1, 15}}, {kLightBlue, kGreen});
   m.screen.Print({3, 45}, {kYellow, kGreen}, "Quel exercice veux-tu faire?");
-  const int item = AskMenu(m, {items, {5, 45}, {kBlack, kGreen}}).ItemOr(offered);
-  return item < offered ? std::optional(item) : std::nullopt;
+  const int item = AskMenu(m, {items, {5, 45}, {kBlack, kGreen}}).ItemOr(Count(offered));
+  return item < Count(offered) ? std::optional(offered[item]) : std::nullopt;
 }
 
-void AnnounceLevel(Machine& m, int exercise, int level) {
+void AnnounceLevel(Machine& m, Exercise exercise, int level) {
   ShowPage(m, {Blanked{{Cols{1, 80}, Rows{20, 21}}, {kWhite, kRed}}, Cell{20, 1}, Unended{" EXERCICE CHOISI : "},
-               kExercises[exercise].name,
-               " Tu joueras au niveau " + Number(level) + ". Le niveau 9 est le plus difficile.", kKeyLine});
+               NameOf(exercise), " Tu joueras au niveau " + Number(level) + ". Le niveau 9 est le plus difficile.",
+               kKeyLine});
 }
 
 void SayNoMore(Machine& m, SeriesKind kind) {
@@ -86,10 +90,11 @@ void ShowCounts(Machine& m, const Series& series, const Tally& tally) {
     m.screen.Print(tally.aids_are_lateness ? "  Tu as  été  en  retard"_cp : "  Tu as eu besoin d'aide");
     m.screen.PrintLine(Number(tally.aids) + "fois.");
   }
+  // With all three lines, the frame takes one more row.
   BOX1(m, {Cols{1, 50}, Rows{1, std::max(4, m.screen.Cursor().row)}}, {kRed});
 }
 
-void ShowComment(Machine& m, int exercise, const Tally& tally, bool level_rose) {
+void ShowComment(Machine& m, Exercise exercise, const Tally& tally, bool level_rose) {
   const int fewest = FewestSentences(exercise);
   const bool too_short = tally.done < fewest;
   ShowPage(m, {Ink{kWhite, kGreen}, Cell{10, 2}});
@@ -109,9 +114,9 @@ void ShowComment(Machine& m, int exercise, const Tally& tally, bool level_rose) 
 }
 
 /// False when nothing was played.
-bool PlayAndAssess(Machine& m, const Settings& settings, const Series& series, Card& card, int exercise) {
+bool PlayAndAssess(Machine& m, const Settings& settings, const Series& series, Card& card, Exercise exercise) {
   Run run{series, card.levels[exercise], settings.monochrome};
-  kExercises[exercise].play(m, run);
+  kScreens[exercise](m, run);
   if (run.tally.played == 0) return false;
 
   const bool level_rose = Record(card, exercise, series, run.tally, m.clock.Date());
@@ -124,7 +129,7 @@ bool PlayAndAssess(Machine& m, const Settings& settings, const Series& series, C
   return true;
 }
 
-int AskNextStep(Machine& m) {
+NextStep AskNextStep(Machine& m) {
   constexpr Ink kPanel{kBlack, kCyan};
   m.screen.Clear({kYellow, kBlue});
   EFFACE(m, {Cols{7, 42}, Rows{5, 10}}, kPanel);
@@ -132,7 +137,7 @@ int AskNextStep(Machine& m) {
                        " Tu fais le même  exercice "_cp, "      Retour au début      "_cp};
   const int step = AskMenu(m, {items, {5, 10}, kPanel}).ItemOr(kMainMenu);
   m.screen.Clear({kYellow, kBlue});
-  return step;
+  return static_cast<NextStep>(step);
 }
 
 }  // namespace
@@ -141,9 +146,9 @@ Next RunPupilSession(Machine& m, const Settings& settings, const Series& series,
   const auto log_is_full = [&] { return WarnResultsFull(m, card, settings.result_limit); };
   if (log_is_full()) return Next::NameScreen;
 
-  int step = kOtherExercise;
+  NextStep step = kOtherExercise;
   while (step == kOtherExercise) {
-    const std::optional<int> exercise = ChooseExercise(m, series.kind);
+    const std::optional<Exercise> exercise = ChooseExercise(m, series.kind);
     if (!exercise) return Next::NameScreen;
     AnnounceLevel(m, *exercise, card.levels[*exercise]);
     do {

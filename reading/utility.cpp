@@ -4,11 +4,11 @@
 #include "reading/draft.h"
 #include "reading/key_line.h"
 #include "reading/listings.h"
+#include "reading/sentence_form.h"
 #include "toolkit/school/names.h"
 #include "toolkit/school/notice.h"
 #include "toolkit/widgets/editor.h"
 #include "toolkit/widgets/menu.h"
-#include "toolkit/widgets/page.h"
 
 namespace preau::reading {
 namespace {
@@ -16,79 +16,9 @@ namespace {
 enum UtilityItem { kNewSeries, kNewStory, kChangeSeries, kPrintSeries, kBack };
 enum EditItem { kAdd, kReadOver, kCorrect, kSave, kAbandon };
 
-void ShowHeading(Machine& m, std::string_view heading) {
-  ShowPage(m, {Cleared{{kLightRed}}, Unended{" UTILITAIRE : "}, Ink{kWhite}, heading, ""});
-}
-
-/// One line of the form, starting from its present text. Nothing on Escape.
-std::optional<std::string> AskPiece(Machine& m, std::string_view question, const std::string& present,
-                                    int longest) {
-  ShowPage(m, {Blanked{{Cols{1, 80}, Rows{19, 23}}, {kYellow, kBlue}}, Cell{19, 2}, question, Cell{21, 1},
-               Ink{kWhite, kBlue}, Unended{present}});
-  const auto [key, text] =
-      EditAnswer(m, {.longest = longest, .last_function_key = 0, .dropped_on_entry = 0}, present);
-  return key == Key::Escape ? std::nullopt : std::optional(Trimmed(text));
-}
-
-/// Asks for up to `most` pieces, until an empty one. False on Escape.
-bool AskPieces(Machine& m, std::string_view kind, std::vector<std::string>& pieces, int most, int longest) {
-  pieces.resize(most);
-  for (int i = 0; i < most; ++i) {
-    const std::string question = std::string(kind) + SignedNumber(i + 1) + " (rien s'il n'y en a plus) :";
-    const std::optional<std::string> piece = AskPiece(m, question, pieces[i], longest);
-    if (!piece) return false;
-    pieces[i] = *piece;
-    if (piece->empty()) break;
-  }
-  std::erase(pieces, "");
-  return true;
-}
-
-/// False on Escape, or when the beginning is left empty.
-bool FillForm(Machine& m, int number, Sentence& typed) {
-  ShowHeading(m, "phrase" + SignedNumber(number));
-  ShowPage(m, {
-                  Ink{kYellow},
-                  " Une phrase a de 10 à 20 mots, 160 caractères au plus, et finit par un point."_cp,
-                  "",
-                  " Vous pouvez l'écrire d'un seul tenant, comme début, ou en trois morceaux :"_cp,
-                  Ink{kLightGreen},
-                  "      début    : Le matin,"_cp,
-                  "      milieu 1 : mon petit frère"_cp,
-                  "      milieu 2 : ma cousine",
-                  "      fin      : boit un grand bol de lait chaud.",
-                  Ink{kYellow},
-                  " L'ordinateur tire l'un des milieux au sort (6 au plus).",
-                  "",
-                  " Les mots en trop (2 au plus) sont mêlés à ceux de la phrase à reconstituer."_cp,
-                  Cell{25, 2},
-                  Ink{kLightCyan},
-                  Unended{"ENTER = valider     ESC = abandonner cette phrase"},
-              });
-  typed.beginning = AskPiece(m, "Début de la phrase :"_cp, typed.beginning, kLongestSentence).value_or("");
-  if (typed.beginning.empty() || !AskPieces(m, "Milieu", typed.middles, kMostMiddles, kLongestSentence))
-    return false;
-  if (!typed.middles.empty() || !typed.end.empty()) {
-    const std::optional<std::string> end = AskPiece(m, "Fin de la phrase :", typed.end, kLongestSentence);
-    if (!end) return false;
-    typed.end = *end;
-  }
-  return AskPieces(m, "Mot en trop", typed.extra_words, kMostExtraWords, kLongestWord);
-}
-
-std::optional<Sentence> WriteSentence(Machine& m, int number, Sentence typed) {
-  while (FillForm(m, number, typed)) {
-    Sentence sentence = Assembled(typed);
-    const std::optional<std::string> fault = FaultOf(sentence);
-    if (!fault) return sentence;
-    ShowWarning(m, {*fault, "Corrigez la phrase."});
-  }
-  return std::nullopt;
-}
-
 void AddSentences(Machine& m, Series& series) {
   while (series.Size() < kMostSentences) {
-    const std::optional<Sentence> sentence = WriteSentence(m, series.Size() + 1, {});
+    const std::optional<Sentence> sentence = WriteSentence(m, series.Size() + 1);
     if (!sentence) return;
     series.sentences.push_back(*sentence);
   }
@@ -96,12 +26,12 @@ void AddSentences(Machine& m, Series& series) {
 }
 
 void ReadOver(Machine& m, const Series& series) {
-  ShowHeading(m, series.name);
+  ShowUtilityHeading(m, series.name);
   for (int i = 0; i < series.Size(); ++i) {
     const std::vector<std::string> lines = SentenceLines(i + 1, series.sentences[i]);
     if (m.screen.Cursor().row + Count(lines) > 24) {
       if (AwaitPrompt(m, kKeyLine) == Key::Escape) return;
-      ShowHeading(m, series.name);
+      ShowUtilityHeading(m, series.name);
     }
     for (const std::string& line : lines) m.screen.PrintLine({i % 2 == 0 ? kYellow : kLightCyan}, line);
   }
@@ -113,7 +43,7 @@ void CorrectSentence(Machine& m, Series& series) {
   const int number = ReadNumber(m, 0, series.Size());
   if (number == 0) return;
   Sentence& sentence = series.sentences[number - 1];
-  sentence = WriteSentence(m, number, TakenApart(sentence)).value_or(sentence);
+  sentence = WriteSentence(m, number, sentence).value_or(sentence);
 }
 
 // A failure must not cost the teacher what was typed, so it does not go up to the main loop.
@@ -140,19 +70,20 @@ bool ConfirmAbandon(Machine& m) {
   return AskMenu(m, {{" N O N ", " O U I "}, {18, 20}, {kWhite}}).ItemOr(0) == 1;
 }
 
-void Edit(Machine& m, Series series, const Catalogue& catalogue) {
+void Edit(Machine& m, const Series& saved, const Catalogue& catalogue) {
   const Items items = {" Ajouter des phrases         ", " Relire les phrases          ",
                        " Corriger une phrase         ", " Enregistrer                 ",
                        " Quitter sans enregistrer    "};
+  Series series = saved;
   if (series.Size() == 0) AddSentences(m, series);
   for (int item = kAdd;;) {
-    ShowHeading(m, series.name + "," + Number(series.Size()) + "phrase" + Plural(series.Size()));
+    ShowUtilityHeading(m, series.name + "," + Number(series.Size()) + "phrase" + Plural(series.Size()));
     item = AskMenu(m, {items, {6, 20}, {kWhite}}, item).ItemOr(kAbandon);
     if (item == kAdd) AddSentences(m, series);
     if (item == kReadOver) ReadOver(m, series);
     if (item == kCorrect) CorrectSentence(m, series);
     if (item == kSave && Save(m, series, catalogue)) return;
-    if (item == kAbandon && ConfirmAbandon(m)) return;
+    if (item == kAbandon && (series.sentences == saved.sentences || ConfirmAbandon(m))) return;
   }
 }
 
@@ -162,7 +93,7 @@ void Create(Machine& m, SeriesKind kind, const Catalogue& catalogue) {
   for (const CatalogueEntry& entry : catalogue) naming.others.push_back(entry.name);
   std::string name;
   do {
-    ShowHeading(m, kind == SeriesKind::Story ? "nouvelle histoire" : "nouvelle série"_cp);
+    ShowUtilityHeading(m, kind == SeriesKind::Story ? "nouvelle histoire" : "nouvelle série"_cp);
     m.screen.Print({5, 2}, {kYellow}, "Son nom, en 8 lettres au plus (ENTER = retour) : ");
     name = Upper(Trimmed(ReadLine(m, kLongestSeriesName)));
     if (name.empty()) return;
@@ -206,7 +137,7 @@ void RunUtility(Machine& m) {
   for (int item = kNewSeries; item != kBack;) {
     const std::optional<Catalogue> catalogue = LoadCatalogue(m.files);
     if (!catalogue) return ShowWarning(m, {"Trop de fichiers..."});
-    ShowHeading(m, "vos séries de phrases"_cp);
+    ShowUtilityHeading(m, "vos séries de phrases"_cp);
     item = AskMenu(m, {items, {6, 16}, {kWhite}}, item).ItemOr(kBack);
     if (item == kNewSeries) Create(m, SeriesKind::Independent, *catalogue);
     if (item == kNewStory) Create(m, SeriesKind::Story, *catalogue);

@@ -46,7 +46,7 @@ std::string Equation(char symbol, char letter) { return std::string{' ', symbol}
 
 /// The menu of symbols. The letter typed for the selected one ends it, as do F1 and Escape.
 Choice MENUDPDR(Machine& m, const Run& run, const Items& symbols, int selected) {
-  const bool wide = run.Factor() == 2;
+  const bool wide = run.IsWide();
   const Ink ink = run.monochrome ? Ink{kWhite} : Ink{kBlack, kGreen};
   DrawPanel(m, run, {wide ? Cols{15, 25} : Cols{2, 12}, Rows{8, Count(symbols) + 9}}, ink.bg);
   if (run.monochrome) BOX1(m, {Cols{35, 60}, Rows{8, 12}}, ink);
@@ -82,7 +82,7 @@ Outcome PlaySentence(Machine& m, Run& run, const DrawnSentence& sentence) {
   const std::vector<CodedLetter> cipher = Cipher(padded, run.level, m.random);
 
   m.screen.Clear({kYellow, run.CHARCOUL(kBlue)});
-  DrawPanel(m, run, {Cols{1, run.Width()}, Rows{1, 4 / run.Factor() + 2}}, kBlack);
+  DrawPanel(m, run, {Cols{1, run.Width()}, Rows{1, run.IsWide() ? 4 : 6}}, kBlack);
   m.screen.Print({2, 1}, kSentenceInk, padded);
   m.screen.Print({25, 10}, " F1 --> Aide ");
   Items symbols;

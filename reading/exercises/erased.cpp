@@ -38,7 +38,7 @@ void Hide(Machine& m, const Run& run, const Word& word, Ink stars) {
   }
 }
 
-int HintBoxColumn(const Run& run) { return run.Factor() == 1 ? 3 : 13; }
+int HintBoxColumn(const Run& run) { return run.IsWide() ? 13 : 3; }
 
 void ShowHint(Machine& m, const Run& run, const Word& word, int letters) {
   const int left = HintBoxColumn(run);
@@ -51,7 +51,7 @@ void GiveAway(Machine& m, const Run& run, const Word& word) {
   PrintInPlace(m, run, word.position, {kLightRed}, word.text);
   m.speaker.Beep();
   m.screen.Print({kHintRow, HintBoxColumn(run) + 2}, {kLightCyan}, "Tu n'as trouvé aucune lettre."_cp);
-  CONTINUE(m, {kHintRow + 2, run.Factor() == 1 ? 1 : HintBoxColumn(run) + 6}, {kYellow});
+  CONTINUE(m, {kHintRow + 2, run.IsWide() ? HintBoxColumn(run) + 6 : 1}, {kYellow});
 }
 
 Outcome FindWord(Machine& m, Run& run, const Word& word) {
@@ -83,7 +83,7 @@ Outcome PlaySentence(Machine& m, Run& run, const DrawnSentence& sentence) {
   const std::vector<Word> erased = ErasedWords(REPERMO2(padded, run.Width()), run.level);
 
   ShowPage(m, {Cleared{{kWhite}}, " Ecris le mot, puis ENTER.", Cell{25, 5}, Unended{" F1 = AIDE "}});
-  DrawPanel(m, run, {Cols{1, run.Width()}, Rows{4, run.Factor() == 1 ? 9 : 7}}, run.CHARCOUL(kBlue));
+  DrawPanel(m, run, {Cols{1, run.Width()}, Rows{4, run.IsWide() ? 7 : 9}}, run.CHARCOUL(kBlue));
   PrintInPlace(m, run, 0, {kYellow}, padded);
   for (const Word& word : erased) Hide(m, run, word, {kLightRed});
   // Only the aids of the last sentence weigh on the note.

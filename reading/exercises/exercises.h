@@ -1,9 +1,6 @@
 // The eight exercises. Each plays until the pupil stops or the series is used up, and leaves its counts in the run.
 #pragma once
 
-#include <array>
-#include <string_view>
-
 #include "reading/exercises/run.h"
 
 namespace preau::reading {
@@ -24,23 +21,5 @@ void MOMELANG(Machine& m, Run& run);
 void PHMELANG(Machine& m, Run& run);
 /// Answer a question on a passage.
 void QDESENS(Machine& m, Run& run);
-
-struct Exercise {
-  std::string_view name;
-  void (*play)(Machine&, Run&);
-};
-
-inline constexpr std::array<Exercise, kExerciseCount> kExercises = {{
-    {" Reconstituer une ph. ", RECONSTI},
-    {"  Finir une phrase    ", FINIRPH},
-    {"  Les mots effacés    "_cp, MOTSEFF},
-    {"     F l a s h        ", FLASH},
-    {"   D é c o d a g e    "_cp, DECRIPT},
-    {"    Mots mélangés     "_cp, MOMELANG},
-    {"  Phrases  mélangées  "_cp, PHMELANG},
-    {"  Questions  de sens  ", QDESENS},
-}};
-
-inline constexpr int kQuestionsExercise = 7;
 
 }  // namespace preau::reading

@@ -49,7 +49,7 @@ constexpr auto kExample = std::to_array<PageItem>({
 // clang-format on
 
 void ShowClues(Machine& m, const Run& run, const Words& clues) {
-  const int indent = run.Factor() == 1 ? 0 : 30;
+  const int indent = run.IsWide() ? 30 : 0;
   ShowPage(m, {Cleared{{kWhite}}, Blanked{{Cols{1, run.Width()}, Rows{1, 5}}, {run.CHARCOUL(kBlue), kGrey}},
                Cell{1, indent + 2}, "Mots de la phrase →"_cp, Cell{3, 2}, "Début de"_cp, " la phrase", "    ↓"_cp});
   for (int row = 1; const std::string& clue : clues) {
@@ -61,7 +61,7 @@ void ShowClues(Machine& m, const Run& run, const Words& clues) {
 // The left panel asks for word `number`; the right one shows the list that comes next, if any.
 void DrawPanels(Machine& m, const Run& run, int number, int list_length, const Words& next_list) {
   const int factor = run.Factor();
-  const int indent = factor == 1 ? 0 : 10;
+  const int indent = run.IsWide() ? 10 : 0;
   const Rows rows{10, list_length + 14};
   DrawPanel(m, run, {Cols{1, 20 * factor - 1}, rows}, kBrown);
   ShowPage(m, {Ink{run.CHARCOUL(kYellow), kBrown}, Block{11, indent + 2}, "Choisis le",
@@ -84,7 +84,8 @@ Outcome FindWord(Machine& m, Run& run, const std::string& word, const Words& lis
   TextMenu menu{list, {13, 2 * run.Factor()}, kListInk};
   for (std::string& item : menu.items) item = Padded(item, LongestLength(list));
   BOX1(m, MenuFrame(menu), kListInk);
-  m.screen.Print({13, run.Factor() == 1 ? 7 : 17}, {run.CHARCOUL(kYellow), kBrown}, "↓"_cp);
+  // The arrow stands on the top line of the frame, so it comes after it.
+  m.screen.Print({13, run.IsWide() ? 17 : 7}, {run.CHARCOUL(kYellow), kBrown}, "↓"_cp);
   SCOR(m, run);
 
   while (true) {

@@ -27,7 +27,7 @@ constexpr auto kExample = std::to_array<PageItem>({
     Framed{{Cols{1, 80}, Rows{7, 10}}, {kLightCyan}},
     kKeyLine,
 
-    kExampleBox, Cell{13, 33}, " Jeudi dernier ", Seconds{1}, kExampleBox,
+    kExampleBox, Cell{13, 33}, " Jeudi dernier ", 1s, kExampleBox,
     Ink{kYellow}, Cell{17, 2}, "Tu devras récrire ce morceau de phrase, puis les autres que je te présenterai."_cp,
     Framed{{Cols{1, 80}, Rows{16, 18}}, {kLightCyan}},
     kKeyLine,
@@ -36,14 +36,14 @@ constexpr auto kExample = std::to_array<PageItem>({
 
 Area BoxFor(const Run& run, std::string_view piece) {
   const int left = std::max(1, Nearest((38 * run.Factor() - Length(piece)) / 2.0));
-  return {Cols{left, (run.Factor() == 1 ? 41 : 79) - left}, Rows{8, 11}};
+  return {Cols{left, (run.IsWide() ? 79 : 41) - left}, Rows{8, 11}};
 }
 
 // Leaves the cursor and the ink ready for the answer.
 void ShowPiece(Machine& m, const Run& run, const std::string& piece) {
   const Area box = BoxFor(run, piece);
   const Cell at{9, box.cols.left + 2};
-  const int prompt = run.Factor() == 1 ? 3 : 26;
+  const int prompt = run.IsWide() ? 26 : 3;
   ShowPage(m, {Blanked{box, {kYellow}}, Framed{box, {kYellow}}, at, piece, kFlashTime[run.level]});
   ShowPage(m, {at, Ink{kWhite}, Starred(piece), at.Down(1), Ink{kLightRed}, Repeat('-', Length(piece))});
   ShowPage(m, {Framed{{Cols{prompt, prompt + 29}, Rows{13, 16}}, {kLightMagenta, kBlue}}, kScreenInk,
@@ -51,24 +51,22 @@ void ShowPiece(Machine& m, const Run& run, const std::string& piece) {
   ShowPage(m, {at.Down(1), Blinking(kLightRed), "█"_cp, at.Down(1), Ink{kYellow}});
 }
 
-Outcome TypePiece(Machine& m, Run& run, const std::string& piece) {
-  ShowPiece(m, run, piece);
-  for (std::string started;;) {
-    const auto [key, typed] = EditAnswer(m, {Length(piece)}, started);
-    if (key == Key::Escape) return Outcome::Left;
-    const bool ignored = key != Key::Enter && key != Key::F1;
-    started = ignored ? typed : "";
-    if (ignored) continue;
+void SayNo(Machine& m) {
+  constexpr Cell kAt{9, 3};
+  m.speaker.Beep();
+  ShowPage(m, {kAt, Ink{kWhite, kRed}, " N  O  N ", 1s, kAt, kScreenInk, Blanks(9)});
+}
 
+Outcome TypePiece(Machine& m, Run& run, const std::string& piece) {
+  while (true) {
+    ShowPiece(m, run, piece);
+    const auto [key, typed] = EditAnswer(m, {.longest = Length(piece), .last_function_key = 1});
+    if (key == Key::Escape) return Outcome::Left;
     if (key == Key::F1) ++run.tally.aids;
     const bool right = key == Key::Enter && run.Judge(typed == piece);
     SCOR(m, run);
     if (right) break;
-    if (key == Key::Enter) {
-      m.speaker.Beep();
-      ShowPage(m, {Cell{9, 3}, Ink{kWhite, kRed}, " N  O  N ", Seconds{1}, Cell{9, 3}, kScreenInk, Blanks(9)});
-    }
-    ShowPiece(m, run, piece);
+    if (key == Key::Enter) SayNo(m);
   }
   EFFACE(m, BoxFor(run, piece), kScreenInk);
   return Outcome::Done;
@@ -77,17 +75,15 @@ Outcome TypePiece(Machine& m, Run& run, const std::string& piece) {
 Outcome PlaySentence(Machine& m, Run& run, const DrawnSentence& sentence) {
   const std::string padded = PASCOUPE(sentence.text, run.Width());
   const std::vector<Word> words = REPERMO2(padded, run.Width());
-  Words texts;
-  for (const Word& word : words) texts.push_back(word.text);
 
   m.screen.Clear(kScreenInk);
-  DrawPanel(m, run, {Cols{1, run.Width()}, Rows{1, 4 / run.Factor() + 2}}, run.CHARCOUL(kBlue));
+  DrawPanel(m, run, {Cols{1, run.Width()}, Rows{1, run.IsWide() ? 4 : 6}}, run.CHARCOUL(kBlue));
   m.screen.Print({kSentenceRow, 1}, {kLightGreen, run.CHARCOUL(kBlue)}, Starred(padded));
   AwaitPrompt(m, {{24, 2}, {kYellow, kBlue}, "Prêt? Appuie sur une touche."_cp});
   SCOR(m, run);
 
   auto hidden = words.begin();
-  for (const Words& piece : Pieces(texts, run.level)) {
+  for (const Words& piece : Pieces(TextsOf(words), run.level)) {
     if (TypePiece(m, run, Joined(piece)) == Outcome::Left) return Outcome::Left;
     for (const std::string& word : piece) {
       m.screen.Print(PlaceOf(hidden++->position, kSentenceRow, run.Width()), run.PlainInk(), word);

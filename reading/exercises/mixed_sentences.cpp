@@ -91,10 +91,10 @@ Outcome FollowSentence(Machine& m, Run& run, SentenceSet& set, int column) {
 void ShowFound(Machine& m, const Run& run, int number, std::string_view sentence) {
   const Ink ink = run.PlainInk();
   const int factor = run.Factor();
-  const int col = factor == 1 ? 30 : 59;
+  const int col = run.IsWide() ? 59 : 30;
   ShowPage(m, {Cleared{ink}, " Tu as trouvé la phrase No"_cp + Number(number) + ".", "", Ink{kYellow, ink.bg},
                PASCOUPE(sentence, run.Width())});
-  BOX1(m, {Cols{28 * factor, factor == 1 ? 39 : 70}, Rows{19, 24}}, ink);
+  BOX1(m, {Cols{28 * factor, run.IsWide() ? 70 : 39}, Rows{19, 24}}, ink);
   m.screen.Print({20, 30 * factor + 1}, "Score");
   m.screen.Print({21, 30 * factor - 1}, Number(run.tally.right) + "/" + SignedNumber(run.tally.played));
   m.screen.Print({22, 29 * factor}, Lateness(run));
@@ -136,10 +136,11 @@ void PHMELANG(Machine& m, Run& run) {
   if (!TITREEX(m, "     PHRASES  MELANGEES  ", [&] { ShowExample(m, run); })) return;
   Deck deck(run.series);
   m.screen.SetWidth(run.Width());
+  // Whatever the level, the run ends when the largest set could no longer be drawn.
   while (run.series.Size() - run.tally.done >= kSentencesInASet[kTopLevel]) {
     if (PlaySet(m, run, deck) == Outcome::Left || !ENCOREAS(m, run, {21, run.Factor() + 1})) return;
     m.screen.SetInk(run.PlainInk());
-    AskPatience(m, {22, run.Factor() + 13});
+    AskPatience(m, {22, run.Factor() + 13}, "Patience...");
   }
   run.tally.no_more = true;
 }

@@ -106,7 +106,7 @@ Outcome PlaySentence(Machine& m, Run& run, const Words& words, const Words& bank
 
   AskPatience(m, {20, 1});
   m.screen.Clear(run.PlainInk());
-  DrawPanel(m, run, {Cols{1, run.Width()}, Rows{1, run.Factor() == 1 ? 5 : first_row + 2}}, kBlack);
+  DrawPanel(m, run, {Cols{1, run.Width()}, Rows{1, run.IsWide() ? first_row + 2 : 5}}, kBlack);
   m.screen.Print({first_row, 1}, {run.monochrome ? kWhite : kYellow}, padded);
   DrawPanel(m, run, {Cols{1, run.Width()}, run.monochrome ? Rows{21, 24} : Rows{22, 23}}, kGrey);
   SCOR(m, run, Score::Line);

@@ -18,30 +18,30 @@ void Explain(Machine& m, Ink ink) {
                Framed{{Cols{1, 80}, Rows{1, 8}}, ink}, KeyPrompt{{25, 2}, ink}});
 }
 
-bool IsWide(const Run& run) { return run.Factor() == 2; }
-
 void ShowScoreLine(Machine& m, const Run& run) {
   const Tally& tally = run.tally;
   const std::string line = " Score" + Number(tally.right) + "/" + Number(tally.played) + Number(tally.aids) +
                            "aide" + Plural(tally.aids) + " Phr." + Number(tally.done) + " Niv." + Number(run.level);
+  // Large counts leave no room for the double blanks on 40 columns.
   m.screen.Print({25, 1}, kPaperInk, Length(line) <= m.screen.Width() ? line : Left(Joined(Split(line)), 40));
 }
 
 void LetRead(Machine& m, const Run& run, const Passage& passage) {
   const int width = m.screen.Width();
-  ShowPage(m,
-           {Cleared{run.PlainInk()}, Blanked{{Cols{1, width}, Rows{1, IsWide(run) ? 4 : 6}}, kPaperInk}, Cell{2, 1},
-            PASCOUPE(passage.text, width), Cell{10, 1}, run.PlainInk(), " Lis bien la phrase ci-dessus. ↑ ↑"_cp, "",
-            " Quand  tu l'auras bien lue, appuie sur  une touche."});
+  ShowPage(
+      m, {Cleared{run.PlainInk()}, Blanked{{Cols{1, width}, Rows{1, run.IsWide() ? 4 : 6}}, kPaperInk}, Cell{2, 1},
+          PASCOUPE(passage.text, width), Cell{10, 1}, run.PlainInk(), " Lis bien la phrase ci-dessus. ↑ ↑"_cp, "",
+          " Quand  tu l'auras bien lue, appuie sur  une touche."});
   ShowScoreLine(m, run);
   m.keyboard.Wait();
 }
 
 /// Up to Enter, F1 or Escape.
 Choice Ask(Machine& m, const Run& run, const Question& question, const Words& answers) {
-  const Cell at = IsWide(run) ? Cell{7, 12} : Cell{9, 1};
+  const Cell at = run.IsWide() ? Cell{7, 12} : Cell{9, 1};
   const Words lines = Wrap(question.text, m.screen.Width() - at.col + 1);
   m.screen.Clear(run.PlainInk());
+  // A question of more than two lines grows upwards, away from the menu.
   Cell next = at.Down(std::min(0, 2 - Count(lines)));
   for (const std::string& line : lines) m.screen.Print(std::exchange(next, next.Down(1)), line);
   m.screen.Print({23, 2}, " F1 --> revoir la phrase ");
@@ -58,7 +58,7 @@ Outcome PlayPassage(Machine& m, Run& run, const Passage& passage) {
   const Words answers = OfferedAnswers(question, run.level, m.random);
   run.needs_room = LongestLength(answers) + kAroundAnswers > 40;
   m.screen.SetWidth(run.Width());
-  const int verdict_col = IsWide(run) ? 50 : 30;
+  const int verdict_col = run.IsWide() ? 50 : 30;
 
   LetRead(m, run, passage);
   while (true) {

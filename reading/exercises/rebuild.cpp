@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "reading/exercises/exercises.h"
 
 namespace preau::reading {
@@ -35,6 +33,7 @@ constexpr auto kInstructions = std::to_array<PageItem>({
     KeyPrompt{{25, 1}, {kLightGreen}},
 });
 
+// Other keys are swallowed, and do not restart the wait.
 void WaitUnlessSpace(Machine& m, Seconds length) {
   const Seconds deadline = m.clock.Now() + length;
   while (m.keyboard.WaitUntil(deadline).value_or(Key::Space) != Key::Space) continue;
@@ -54,13 +53,14 @@ void ShowGroups(Machine& m, const Run& run, const Words& groups) {
 
 void DrawBoard(Machine& m, const Run& run, int item_count) {
   const int factor = run.Factor();
-  const Area list{Cols{1, 25}, Rows{3, std::min(item_count + 4, 25)}};
+  const Area list{Cols{1, 25}, Rows{3, item_count + 4}};
   ShowPage(m, {Ink{kYellow, kBlue}, Block{6, 27 * factor}, "Reconstruis", "la  phrase.", "", "", " Aide = F1",
                Framed{{Cols{26 * factor, 26 * factor + 13}, Rows{4, 11}}, {kLightGreen, kBlue}},
                Blanked{list, {kWhite}}, Framed{list, {kLightGreen}}});
   SCOR(m, run);
 }
 
+// An extra word that would have no row is left out.
 Words OfferedWords(Words words, const Words& extra_words, Random& random) {
   for (const std::string& extra : extra_words) {
     if (Count(words) < kRowsForWords) words.push_back(extra);
@@ -95,7 +95,8 @@ Outcome PlaySentence(Machine& m, Run& run, const DrawnSentence& sentence) {
 
     if (run.Judge(offered[item] == *word)) {
       rebuilt.MISEENPA(m, *word++);
-      menu.items[item] = Blanks(19);
+      menu.items[item] = Blanks(kLongestWord + 1);
+      // Its tag too: after the last word, the menu is not drawn again.
       m.screen.Print(menu.origin.Down(item + 1), menu.ink, Blanks(23));
       selected = (item + 1) % Count(offered);
     } else {

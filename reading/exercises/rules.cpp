@@ -41,7 +41,7 @@ std::string LettersFoundIn(std::string_view sentence, std::string letters) {
 Deck::Deck(const Series& series) : series_(series), left_(Indexes(series.Size())) {}
 
 DrawnSentence Deck::TIRAGEPH(Random& random, const std::vector<DrawnSentence>& unlike) {
-  const auto word = [&](int index) {
+  const auto worded = [&](int index) {
     const Sentence& sentence = series_.sentences[index];
     return DrawnSentence{index, sentence.Wording(random.Pick(sentence.middles))};
   };
@@ -50,8 +50,8 @@ DrawnSentence Deck::TIRAGEPH(Random& random, const std::vector<DrawnSentence>& u
                                [&](const auto& other) { return Left(other.text, 3) == Left(drawn.text, 3); });
   };
   if (series_.kind != SeriesKind::Story) random.Shuffle(left_);
-  DrawnSentence drawn = word(left_.front());
-  for (int next = 1; next < Count(left_) && clashes(drawn); ++next) drawn = word(left_[next]);
+  DrawnSentence drawn = worded(left_.front());
+  for (int next = 1; next < Count(left_) && clashes(drawn); ++next) drawn = worded(left_[next]);
   std::erase(left_, drawn.index);
   return drawn;
 }
@@ -68,8 +68,9 @@ Words Groups(const Words& words, int level) {
 
 Words Clues(const Words& words, int level) {
   constexpr ByLevel<int> kClues{5, 5, 4, 4, 4, 3, 3, 3, 2};
+  constexpr int kLongestClue = 12;
   Words clues;
-  for (const int place : LongestWords(words, Indexes(Count(words)), 12, kClues[level])) {
+  for (const int place : LongestWords(words, Indexes(Count(words)), kLongestClue, kClues[level])) {
     clues.push_back(Stripped(words[place]));
   }
   return clues;
@@ -92,6 +93,7 @@ std::vector<Word> ErasedWords(const std::vector<Word>& words, int level) {
   constexpr ByLevel<int> kShortest{2, 3, 3, 4, 4, 5, 5, 6, 6};
   constexpr ByLevel<int> kErased{3, 4, 5, 5, 6, 6, 7, 7, 8};
   constexpr int kLongest = 14;
+  // A sentence with too few words for its level is treated as at the level below.
   for (; level >= 1; --level) {
     std::vector<Word> erased = words;
     std::erase_if(erased, [&](const Word& word) {
@@ -112,6 +114,7 @@ std::vector<Words> Pieces(const Words& words, int level) {
   std::vector<Words> pieces;
   for (auto first = words.begin(); first != words.end();) {
     auto end = first + WordsThatFit(words, static_cast<int>(first - words.begin()), kLongestPiece[level]);
+    // A piece that leaves words for the next one stops at its first punctuation mark.
     if (end != words.end()) end = std::find_if(first, end - 1, EndsWithPunctuation) + 1;
     pieces.emplace_back(first, end);
     first = end;
@@ -120,8 +123,8 @@ std::vector<Words> Pieces(const Words& words, int level) {
 }
 
 std::string Starred(std::string text) {
-  std::ranges::replace_if(
-      text, [](char c) { return Code(c) >= 'A' && Code(c) <= Code(U'ù'_cp); }, '*');
+  const auto is_letter = [](char c) { return Code(c) >= 'A' && Code(c) <= Code(U'ù'_cp); };
+  std::ranges::replace_if(text, is_letter, '*');
   return text;
 }
 
@@ -138,15 +141,19 @@ std::vector<CodedLetter> Cipher(std::string_view sentence, int level, Random& ra
   return cipher;
 }
 
-bool HasIntruder(int level) { return level % 2 == 0 || level == kTopLevel; }
+bool HasIntruder(int level) {
+  constexpr ByLevel<bool> kIntruder{false, true, false, true, false, true, false, true, true};
+  return kIntruder[level];
+}
 
 MixedSentence MixWords(const Words& words, const Words& bank, int level, Random& random) {
   constexpr ByLevel<int> kMixed{3, 3, 4, 4, 5, 5, 6, 6, 7};
+  constexpr int kLongestMixed = 11;
   Words stripped;
   for (const std::string& word : words) stripped.push_back(Stripped(word));
   std::vector<int> places = Indexes(Count(words));
   std::erase_if(places, [&](int place) { return !IsSmallLetter(words[place][0]); });
-  places = LongestWords(stripped, places, 11, kMixed[level]);
+  places = LongestWords(stripped, places, kLongestMixed, kMixed[level]);
   std::ranges::sort(places);
 
   MixedSentence mixed{words, {}};
@@ -166,7 +173,8 @@ MixedSentence MixWords(const Words& words, const Words& bank, int level, Random&
 }
 
 Words OfferedAnswers(const Question& question, int level, Random& random) {
-  Words offered = random.Sample(Words(question.answers.begin() + 1, question.answers.end()), 1 + level / 2);
+  constexpr ByLevel<int> kOffered{2, 3, 3, 4, 4, 5, 5, 6, 6};
+  Words offered = random.Sample(Words(question.answers.begin() + 1, question.answers.end()), kOffered[level] - 1);
   offered.push_back(question.answers.front());
   random.Shuffle(offered);
   return offered;

@@ -10,8 +10,8 @@ enum TitleItem { kPlay, kInstructions, kBack };
 void ShowScorePanel(Machine& m, const Run& run) {
   const Tally& tally = run.tally;
   const int factor = run.Factor();
-  const int col = factor == 1 ? 29 : 59;
-  const Area area{Cols{28 * factor, factor == 1 ? 38 : 70}, Rows{20, 25}};
+  const int col = run.IsWide() ? 59 : 29;
+  const Area area{Cols{28 * factor, run.IsWide() ? 70 : 38}, Rows{20, 25}};
   const Ink counts{kWhite, run.monochrome ? kBlack : kGreen};
   constexpr Ink kCaption{kBlack, kGreen};
 
@@ -60,11 +60,11 @@ void SCOR(Machine& m, const Run& run, Score form) {
 }
 
 bool ENCOREAS(Machine& m, const Run& run, Cell origin) {
-  return AskMenu(m, {{"Encore ", "Assez  "}, origin, run.monochrome ? Ink{kWhite} : Ink{kGrey, kRed}}).ItemOr(1) ==
-         0;
+  const Ink ink = run.monochrome ? Ink{kWhite} : Ink{kGrey, kRed};
+  return AskMenu(m, {{"Encore ", "Assez  "}, origin, ink}).ItemOr(1) == 0;
 }
 
-void AskPatience(Machine& m, Cell at) { ShowPage(m, {at, Unended{"   Patience..."}, Seconds{0.25}}); }
+void AskPatience(Machine& m, Cell at, std::string_view text) { ShowPage(m, {at, Unended{text}, 0.25s}); }
 
 void DrawPanel(Machine& m, const Run& run, Area area, Colour background) {
   EFFACE(m, area, {kWhite, background});

@@ -22,8 +22,10 @@ struct Run {
   /// What is being played would not fit on 40 columns.
   bool needs_room = false;
 
-  /// 1 for the big letters of the low levels, on 40 columns; 2 for 80 columns.
-  [[nodiscard]] int Factor() const { return monochrome || needs_room || level >= 5 ? 2 : 1; }
+  /// The low levels are played in the big letters of the 40-column screen, the others on 80 columns.
+  [[nodiscard]] bool IsWide() const { return monochrome || needs_room || level >= 5; }
+  /// What most columns are multiplied by.
+  [[nodiscard]] int Factor() const { return IsWide() ? 2 : 1; }
   [[nodiscard]] int Width() const { return 40 * Factor(); }
 
   /// The colour to draw with in place of this one: a monochrome screen has black for some.
@@ -51,8 +53,8 @@ void SCOR(Machine& m, const Run& run, Score form = Score::Panel);
 /// Asks "Encore" or "Assez". Whether the pupil goes on.
 bool ENCOREAS(Machine& m, const Run& run, Cell origin);
 
-/// Shows for an instant that the next sentence is on its way.
-void AskPatience(Machine& m, Cell at);
+/// Shows for an instant, in the ink in force, that the next sentence is on its way.
+void AskPatience(Machine& m, Cell at, std::string_view text = "   Patience...");
 
 /// Blanks an area. In monochrome, where its background may not show, frames it too.
 void DrawPanel(Machine& m, const Run& run, Area area, Colour background);

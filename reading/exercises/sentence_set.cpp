@@ -17,12 +17,6 @@ SentenceSet::SentenceSet(std::vector<DrawnSentence> sentences, Random& random)
   }
 }
 
-Words SentenceSet::WordsIn(int column) const {
-  Words words = WordsOf(sentences_[column].text);
-  words.resize(std::min(Count(words), kRows));
-  return words;
-}
-
 bool SentenceSet::Take(int column, int cell) {
   Words so_far = WordsIn(column);
   so_far.resize(cell % kRows);

@@ -38,7 +38,7 @@ class InClass : public ::testing::Test {
   static void OpenFirstSeries(Player& player) { player.Press({Key::Enter, Key::Enter, Key::Enter}); }
 
   /// From the exercise menu to the exercise's own title.
-  static void Choose(Player& player, int exercise) {
+  static void Choose(Player& player, Exercise exercise) {
     if (player.Sees("Quel exercice")) player.Enter(std::string{static_cast<char>('a' + exercise)});
     player.Press(Key::Space);
   }

@@ -1,6 +1,6 @@
 // The exercises, played through their screens.
-#include "reading/exercises/exercises.h"
-#include "reading/assessment.h"
+#include <algorithm>
+
 #include "reading/tests/classroom_fixture.h"
 #include "reading/tests/good_pupil.h"
 
@@ -12,7 +12,7 @@ using enum Key;
 class Exercises : public InClass {
  protected:
   // LEA plays the whole series and leaves the program at the name screen.
-  void PlayToTheEnd(const Series& series, int exercise, int level) {
+  void PlayToTheEnd(const Series& series, Exercise exercise, int level) {
     SCOPED_TRACE(series.name + ", level" + Number(level));
     Enrol({"LEA"}, level);
     Offer(series.name, series.kind);
@@ -28,7 +28,7 @@ class Exercises : public InClass {
   }
 
   // Up to the first wait of an exercise on one sentence.
-  Player& Begin(const std::string& sentence, int exercise, int level = 5) {
+  Player& Begin(const std::string& sentence, Exercise exercise, int level = 5) {
     folder_.Write("UNE.TAV", "1,1\n" + Quoted(sentence) + ",\"\",0,\"\",1,loup\n");
     Offer("UNE", SeriesKind::Story);
     Enrol({"LEA"}, level);
@@ -41,17 +41,16 @@ class Exercises : public InClass {
   }
 };
 
-bool Offers(SeriesKind kind, int exercise) {
-  if (kind == SeriesKind::Questions) return exercise == kQuestionsExercise;
-  return exercise < (kind == SeriesKind::Story ? 5 : 7);
-}
+bool Offers(SeriesKind kind, Exercise exercise) { return std::ranges::count(ExercisesFor(kind), exercise) > 0; }
 
-class EachExercise : public Exercises, public ::testing::WithParamInterface<int> {};
-INSTANTIATE_TEST_SUITE_P(All, EachExercise, ::testing::Range(0, kExerciseCount));
+class EachExercise : public Exercises, public ::testing::WithParamInterface<Exercise> {};
+INSTANTIATE_TEST_SUITE_P(All, EachExercise,
+                         ::testing::Values(kRebuild, kFinish, kErasedWords, kFlash, kDecode, kMixedWords,
+                                           kMixedSentences, kQuestions));
 
 TEST_P(EachExercise, PlaysEveryShippedSeriesOnFortyColumns) {
   for (int turn = 0; const auto& [name, kind] : Catalogue(LoadCatalogue(folder_.Files()).value())) {
-    const int narrow_levels = GetParam() == 6 ? 3 : 4;
+    const int narrow_levels = GetParam() == kMixedSentences ? 3 : 4;
     if (Offers(kind, GetParam()))
       PlayToTheEnd(LoadSeries(folder_.Files(), name), GetParam(), 1 + turn++ % narrow_levels);
   }
@@ -65,7 +64,7 @@ TEST_P(EachExercise, PlaysEveryShippedSeriesOnEightyColumns) {
 
 TEST_P(EachExercise, PlaysInMonochromeOnEightyColumns) {
   SetMonochrome();
-  PlayToTheEnd(LoadSeries(folder_.Files(), GetParam() == kQuestionsExercise ? "QDESENS1" : "EAU"), GetParam(), 1);
+  PlayToTheEnd(LoadSeries(folder_.Files(), GetParam() == kQuestions ? "QDESENS1" : "EAU"), GetParam(), 1);
 }
 
 TEST_F(Exercises, PlayTheLongestAndThePoorestSentencesThatTheUtilityTakes) {
@@ -80,13 +79,13 @@ TEST_F(Exercises, PlayTheLongestAndThePoorestSentencesThatTheUtilityTakes) {
     series.sentences.push_back({text, {""}, "", {"loup", "lune"}});
   }
   SaveSeries(folder_.Files(), series, {});
-  for (int exercise = 0; exercise < kQuestionsExercise; ++exercise) {
+  for (const Exercise exercise : ExercisesFor(series.kind)) {
     for (const int level : {2, 9}) PlayToTheEnd(series, exercise, level);
   }
 }
 
 TEST_F(Exercises, RebuildShowsGroupsOnTimeAndAgainOnRequest) {
-  Player& player = Begin("Le petit chat dort.", 0, 4);
+  Player& player = Begin("Le petit chat dort.", kRebuild, 4);
   EXPECT_EQ(player.Shown().Columns(), 40);
   EXPECT_TRUE(ShowsAt(player, {4, 20}, "│→Le petit "_cp));
   player.Type("x");
@@ -112,7 +111,7 @@ TEST_F(Exercises, RebuildShowsGroupsOnTimeAndAgainOnRequest) {
 }
 
 TEST_F(Exercises, ErasedWordsGiveLettersUntilTheWordIsGivenAway) {
-  Player& player = Begin("Tom dit : l'eau bout.", 2, 1);
+  Player& player = Begin("Tom dit : l'eau bout.", kErasedWords, 1);
   EXPECT_TRUE(ShowsAt(player, {5, 1}, "Tom *** : *'*** ****."));
   player.Enter("dot");
   EXPECT_EQ(player.Beeps(), 1);
@@ -126,7 +125,7 @@ TEST_F(Exercises, ErasedWordsGiveLettersUntilTheWordIsGivenAway) {
 }
 
 TEST_F(Exercises, FlashShowsAPieceAgainAfterAnErrorOrOnRequest) {
-  Player& player = Begin("Où est Léa, ce soir ?"_cp, 3, 5);
+  Player& player = Begin("Où est Léa, ce soir ?"_cp, kFlash, 5);
   EXPECT_TRUE(ShowsAt(player, {2, 1}, "** *** ***, ** **** ?"));
   player.Press(Space);
   EXPECT_FALSE(player.Sees("est"));
@@ -139,7 +138,7 @@ TEST_F(Exercises, FlashShowsAPieceAgainAfterAnErrorOrOnRequest) {
 }
 
 TEST_F(Exercises, DecodingRestoresCapitalsAndGivesAPairAsAnAid) {
-  Player& player = Begin("Ana a", 4, 1);
+  Player& player = Begin("Ana a", kDecode, 1);
   player.Press(F1);
   EXPECT_TRUE(ShowsAt(player, {23, 19}, "  =  a"));
   player.Type("o");
@@ -158,7 +157,7 @@ TEST_F(Exercises, WrongAndLateAnswersAreCounted) {
   Player& player = Start();
   OpenFirstSeries(player);
   player.Enter("lea");
-  Choose(player, 5);
+  Choose(player, kMixedWords);
   player.Enter();
   player.Enter("b");
   EXPECT_TRUE(Shows(player, "Et  si !!!"));
@@ -166,7 +165,7 @@ TEST_F(Exercises, WrongAndLateAnswersAreCounted) {
   EXPECT_TRUE(Shows(player, "Tu as réussi 1 coups  pour 2 coups"_cp));
 
   player.Press({Space, Down, Enter});
-  Choose(player, 6);
+  Choose(player, kMixedSentences);
   player.Enter();
   player.Wait(4.1s);
   player.Enter();
@@ -175,21 +174,18 @@ TEST_F(Exercises, WrongAndLateAnswersAreCounted) {
   EXPECT_TRUE(Shows(player, "Tu as  été  en  retard 1 fois."_cp));
 }
 
-TEST_F(Exercises, InstructionsFitTheScreenAndLeadOn) {
+TEST_P(EachExercise, InstructionsFitTheScreenAndLeadOn) {
   Enrol({"LEA"}, 9);
-  for (int exercise = 0; exercise < kExerciseCount; ++exercise) {
-    exercise == kQuestionsExercise ? Offer("QDESENS1", SeriesKind::Questions)
-                                   : Offer("EAU", SeriesKind::Independent);
-    Player& player = Start();
-    OpenFirstSeries(player);
-    player.Enter("lea");
-    Choose(player, exercise);
-    player.Enter("b");
-    EXPECT_TRUE(Shows(player, "Pour continuer"));
-    for (int page = 0; page < 9 && player.Sees("Pour continuer"); ++page) player.Press(Space);
-    EXPECT_EQ(player.Sees("MODE  D'EMPLOI"), exercise >= 2) << player.ScreenText();
-    EXPECT_TRUE(RanCleanly(player));
-  }
+  GetParam() == kQuestions ? Offer("QDESENS1", SeriesKind::Questions) : Offer("EAU", SeriesKind::Independent);
+  Player& player = Start();
+  OpenFirstSeries(player);
+  player.Enter("lea");
+  Choose(player, GetParam());
+  player.Enter("b");
+  EXPECT_TRUE(Shows(player, "Pour continuer"));
+  for (int page = 0; page < 9 && player.Sees("Pour continuer"); ++page) player.Press(Space);
+  EXPECT_EQ(player.Sees("MODE  D'EMPLOI"), GetParam() > kFinish) << player.ScreenText();
+  EXPECT_TRUE(RanCleanly(player));
 }
 
 }  // namespace

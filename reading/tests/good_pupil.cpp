@@ -34,7 +34,7 @@ GoodPupil::GoodPupil(Player& player, const Series& series, int level)
   }
 }
 
-void GoodPupil::PlayOne(int exercise) {
+void GoodPupil::PlayOne(Exercise exercise) {
   constexpr std::array kWays = {&GoodPupil::Rebuild,        &GoodPupil::Finish,        &GoodPupil::TypeErasedWords,
                                 &GoodPupil::TypeFlashes,    &GoodPupil::Decode,        &GoodPupil::UnmixWords,
                                 &GoodPupil::UnmixSentences, &GoodPupil::AnswerQuestion};
@@ -42,7 +42,7 @@ void GoodPupil::PlayOne(int exercise) {
   if (!IsAskedToGoOn()) throw std::runtime_error("the sentence is not finished:\n" + player_.ScreenText());
 }
 
-void GoodPupil::PlayRun(int exercise, std::optional<int> most) {
+void GoodPupil::PlayRun(Exercise exercise, std::optional<int> most) {
   player_.Enter();
   for (int played = 1; !player_.Sees("Pour continuer") && !player_.Sees("Tu as réussi"_cp); ++played) {
     PlayOne(exercise);

@@ -12,9 +12,9 @@ class GoodPupil {
   GoodPupil(Player& player, const Series& series, int level);
 
   /// Plays what comes before the next "Encore" or "Assez".
-  void PlayOne(int exercise);
+  void PlayOne(Exercise exercise);
   /// From the exercise's title, until there is no sentence left or `most` have been played.
-  void PlayRun(int exercise, std::optional<int> most = {});
+  void PlayRun(Exercise exercise, std::optional<int> most = {});
 
  private:
   void Rebuild();

@@ -1,5 +1,6 @@
 #include "reading/exercises/rules.h"
 
+#include <algorithm>
 #include <set>
 
 #include "reading/assessment.h"
@@ -9,12 +10,6 @@
 
 namespace preau::reading {
 namespace {
-
-Words TextsOf(const std::vector<Word>& words) {
-  Words texts;
-  for (const Word& word : words) texts.push_back(word.text);
-  return texts;
-}
 
 TEST(Layout, LinesNeverPartAWordFromItsPunctuation) {
   const struct {
@@ -102,15 +97,26 @@ TEST(Assessment, TheLevelRisesOnALongEnoughRunAboveEight) {
   for (const auto& [tally, from, note, to] : cases) {
     Card card{"LEA", {from}};
     EXPECT_EQ(Note(tally), note);
-    EXPECT_EQ(Record(card, 0, {"EAU"}, tally, "01-02-2026"), to > from);
+    EXPECT_EQ(Record(card, kRebuild, {"EAU"}, tally, "01-02-2026"), to > from);
     EXPECT_EQ(card.levels[0], to);
   }
+}
+
+TEST(Draft, JoinsThePiecesAsFrenchDoes) {
+  const auto wordings = [](const Sentence& typed) {
+    const Sentence sentence = Assembled(typed);
+    Words all;
+    for (const std::string& middle : sentence.middles) all.push_back(sentence.Wording(middle));
+    return Joined(all, "/");
+  };
+  EXPECT_EQ(wordings({" Il  voit l'", {"eau", "air"}, ", oui.", {}}), "Il voit l'eau, oui./Il voit l'air, oui.");
+  EXPECT_EQ(wordings({"Il voit", {"un", "l'"}, "ours.", {}}), "Il voit un ours./Il voit l'ours.");
+  EXPECT_EQ(wordings({"Il voit", {}, "tout.", {}}), "Il voit tout.");
 }
 
 TEST(Draft, RefusesWhatWouldNotPlay) {
   const std::string good = "Le chat noir dort sur le mur du vieux jardin";
   EXPECT_FALSE(FaultOf(Assembled({good + ".", {}, "", {}})));
-  EXPECT_EQ(Assembled({" Il  voit l'", {"eau", "air"}, ", oui.", {}}).Wording("eau"), "Il voit l'eau, oui.");
   for (const std::string& bad : {good, std::string("Le chat dort."), good + " " + good + " noir.",
                                  Upper(good) + ".", good + " \"vert\".", good + " anticonstitutionnellement."}) {
     EXPECT_TRUE(FaultOf(Assembled({bad, {}, "", {}}))) << bad;

@@ -38,8 +38,8 @@ TEST_F(School, ANewPupilRisesAndIsFoundAgainAfterARestart) {
   OpenFirstSeries(player);
   player.Enter("Marie-Lou");
   player.Enter("b");
-  Choose(player, 0);
-  GoodPupil(player, LoadSeries(folder_.Files(), "EAU"), 1).PlayRun(0, 5);
+  Choose(player, kRebuild);
+  GoodPupil(player, LoadSeries(folder_.Files(), "EAU"), 1).PlayRun(kRebuild, 5);
   EXPECT_TRUE(ShowsAt(player, {10, 2}, "Tu joueras au niveau supérieur."_cp));
   EXPECT_EQ(folder_.Read("nomelev.TAV"), " 1 \n\"MARIE-LOU\"\n");
   EXPECT_TRUE(folder_.Read("MARIE-LO.TVN")
@@ -70,7 +70,7 @@ TEST_F(School, NamesThatCannotBeKeptAndAFullClassAreRefused) {
 
 TEST_F(School, AFullLogStopsThePupil) {
   Enrol({"LEA"});
-  SavePupilCard(folder_.Files(), {.name = "LEA", .results{50, {"01-02-2026", 0, "EAU", {}, 1, 1, 1}}});
+  SavePupilCard(folder_.Files(), {.name = "LEA", .results{50, {"01-02-2026", kRebuild, "EAU", {}, 1, 1, 1}}});
   Player& player = Start();
   OpenFirstSeries(player);
   player.Enter("lea");
@@ -81,7 +81,9 @@ TEST_F(School, AFullLogStopsThePupil) {
 
 TEST_F(School, ADamagedSeriesLeadsBackToTheMainMenu) {
   Offer("EAU", SeriesKind::Independent);
-  for (const char* const text : {"", "0,2\na.,,0,,0\n", "0,41\n", "0,1\na.,,6\n"}) {
+  const auto series_of = [](const std::string& sentence) { return "0,1\n" + sentence + ".,,0,,0\n"; };
+  for (const std::string& text : Words{"", "0,2\na.,,0,,0\n", "0,41\n", "0,1\na.,,6\n",
+                                       series_of(Joined(Words(23, "la"))), series_of(Repeat('a', 80))}) {
     folder_.Write("EAU.TAV", text);
     Player& player = Start();
     player.Press({Enter, Enter});
@@ -111,9 +113,16 @@ TEST_F(School, TheCodeIsHiddenAndCanBeChanged) {
   EXPECT_TRUE(Shows(player, " Code incorrect "));
 }
 
+TEST_F(School, ACodeLongerThanItsFieldStillOpensTheLock) {
+  const char* const code = "la maitresse est dans la classe";
+  Player& player = Start();
+  for (const char* const line : {"d", "maitre", "b", code, "d", code}) player.Enter(line);
+  EXPECT_TRUE(Shows(player, "Changer le code"));
+}
+
 TEST_F(School, TheTeacherCorrectsPrintsAndDeletes) {
   Enrol({"LEA", "TOM"});
-  SavePupilCard(folder_.Files(), {.name = "TOM", .results{{"01-02-2026", 3, "EAU", {}, 2, 3, 4}}});
+  SavePupilCard(folder_.Files(), {.name = "TOM", .results{{"01-02-2026", kFlash, "EAU", {}, 2, 3, 4}}});
   Player& player = OpenResults();
   player.Press({F2, Down, Enter, Escape, Down, Enter});
   player.Enter("12");
@@ -173,6 +182,24 @@ TEST_F(School, InformationPagesFollowOneAnother) {
   EXPECT_TRUE(RanCleanly(player));
 }
 
+TEST_F(School, TheUtilityDropsAnEmptiedMiddleAndAsksOnlyBeforeLosingWork) {
+  const Sentence sentence{"Ce soir,", {" Al", " Bob", " Tom"}, " dort sur le mur du vieux jardin.", {}};
+  SaveSeries(folder_.Files(), {"CONTE", SeriesKind::Story, {sentence}}, {});
+  Player& player = Start();
+  for (const char* const line : {"e", "maitre", "c", ""}) player.Enter(line);
+  player.Press(Escape);
+  for (const char* const line : {"c", "", "c", "1", ""}) player.Enter(line);
+  player.Press({Backspace, Backspace, Enter});
+  EXPECT_TRUE(ShowsAt(player, {21, 2}, "Bob"));
+  player.Press({Enter, Enter, Enter, Enter, Enter, Escape});
+  EXPECT_TRUE(Shows(player, "Abandonner ?"));
+  player.Enter();
+  player.Enter("d");
+  const Sentence kept = LoadSeries(folder_.Files(), "CONTE").sentences.at(0);
+  EXPECT_EQ(Count(kept.middles), 2);
+  EXPECT_EQ(kept.Wording(kept.middles.at(0)), "Ce soir, Bob dort sur le mur du vieux jardin.");
+}
+
 TEST_F(School, AStoryMadeInTheUtilityIsCorrectedPrintedAndPlayed) {
   Offer("EAU", SeriesKind::Independent);
   Enrol({"LEA"});
@@ -196,8 +223,8 @@ TEST_F(School, AStoryMadeInTheUtilityIsCorrectedPrintedAndPlayed) {
 
   player.Press({Enter, Down, Enter, Enter});
   player.Enter("lea");
-  Choose(player, 1);
-  GoodPupil(player, LoadSeries(folder_.Files(), "CONTE"), 1).PlayRun(1);
+  Choose(player, kFinish);
+  GoodPupil(player, LoadSeries(folder_.Files(), "CONTE"), 1).PlayRun(kFinish);
   EXPECT_EQ(CardOf("LEA").results.at(0).done, 1);
 }
 

@@ -5,6 +5,8 @@ namespace preau::reading {
 std::vector<Scenario> Scenarios() {
   const std::string pupil = "Enter Enter Enter @ Enter b Enter ";
   const std::string teacher = "d Enter MAITRE Enter ";
+  const std::string utility = "e Enter MAITRE Enter ";
+  const std::string ten_words = Joined(std::vector<std::string>(9, "la Space ")) + "fin. ";
   return {
       {pupil + "Enter Space Enter ... ... Enter Esc", "coups joués"_cp},
       {pupil + "b Enter Space Enter", "Choisis le"},
@@ -16,9 +18,14 @@ std::vector<Scenario> Scenarios() {
       {"Enter End Enter Enter @ Enter b Enter Space Enter Space", "revoir la phrase"},
       {teacher + "Enter F2 Enter Enter 9 Enter", "NIVEAUX ATTEINTS"},
       {teacher + "Enter F3 Enter", "La liste est vide"},
+      {teacher + "Enter F4 F2", "Impression terminée"_cp},
+      {teacher + "Enter F5 F2 OUI Enter", "RESULTATS  DETRUITS"},
+      {teacher + "Enter F6", "Autre élève"_cp},
+      {"c Enter d Enter", "3 sortes"},
+      {utility + "b Enter CONTE Enter " + ten_words + "Enter Enter Enter Esc d Enter", "est enregistrée"_cp},
       {teacher + "b Enter CRAIE Enter", "EXERCICES..."},
-      {"e Enter MAITRE Enter c Enter Enter d Enter", "est enregistrée"_cp},
-      {"e Enter MAITRE Enter c Enter Enter c Enter 1 Enter", "Début de la phrase"_cp},
+      {utility + "c Enter Enter d Enter", "est enregistrée"_cp},
+      {utility + "c Enter Enter c Enter 1 Enter", "Début de la phrase"_cp},
   };
 }
 
