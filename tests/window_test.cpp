@@ -13,13 +13,25 @@ using enum KeyPlace;
 
 struct Tour {
   std::string executable;
-  std::string title;
+  std::string first_screen = "Retour à DEPART"_cp;
   std::vector<KeyPlace> way_back{End, Up, Enter};
 };
 
 // In the order of the launcher's menu.
 const std::vector<Tour> kTours = {
-    {"taviprog", "EXERCICES..."},
+    {"taviprog"},
+    {"bruzprog"},
+    {"plovprog", "Retour  à DEPART"_cp},
+    {"korvprog"},
+    {"vunkprog"},
+    {"miradprog"},
+    {"mezkaprog", "Retour à DEPART"_cp, {PageDown, Up, Enter}},
+    {"daxilprog"},
+    {"voltiprog"},
+    {"voltial3", "3  LOGICIELS  DE  VOLTIAL", {Space, End, Up, Enter}},
+    {"tolveprog"},
+    {"pelumari"},
+    {"sorbaprog"},
 };
 
 class Window : public ::testing::Test {
@@ -107,7 +119,7 @@ TEST_F(Window, EveryProgramStartsFromTheLauncherAndComesBackSelected) {
   for (const Tour& tour : kTours) {
     ASSERT_TRUE(Shows("depart", Upper(tour.executable)));
     Strike({Enter});
-    ASSERT_TRUE(Shows(tour.executable, tour.title));
+    ASSERT_TRUE(Shows(tour.executable, tour.first_screen));
     Strike(tour.way_back);
     ASSERT_TRUE(Shows("depart", "QUITTER"));
     Strike({Down});
