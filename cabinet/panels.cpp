@@ -120,8 +120,9 @@ void ClearMessage(Machine& m) { m.draw.FillBox(kMessageBox, kBlack); }
 void LetMessageBeRead(Machine& m) {
   if (m.draw.ColourAt(kMessageBox.from) == kBlack) return;
   DELAI(m, 2 * kGlance);
-  // Were only its first digit dropped, a number typed meanwhile would count as a wrong result.
-  m.keyboard.Drop(kLongestAnswer + 1);
+  // Everything typed meanwhile goes: the tail of a number would count as a wrong result.
+  constexpr int kWholeBuffer = 32;
+  m.keyboard.Drop(kWholeBuffer);
 }
 
 }  // namespace preau::cabinet

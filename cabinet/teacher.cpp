@@ -15,14 +15,25 @@ enum EditItem { kDeleteOne, kDeleteAll, kLeaveList };
 constexpr std::string_view kTitle = " Votre Choix ?";
 constexpr const char* kBack = "            R E T O U R             ";
 
-void ShowPupilList(Machine& m, const std::vector<Pupil>& pupils) {
-  constexpr int kRows = 20;
+/// The columns of the pupil list.
+struct ListLayout {
+  int rows;
+  int width;
+  /// From the start of a column to the rule that closes it.
+  int rule;
+};
+
+constexpr ListLayout kFullHeight{.rows = 20, .width = 40, .rule = 37};
+/// Three narrow columns hold a full class and leave the foot of the screen to the list's menu.
+constexpr ListLayout kAboveMenu{.rows = 16, .width = 26, .rule = 24};
+
+void ShowPupilList(Machine& m, const std::vector<Pupil>& pupils, const ListLayout& layout = kFullHeight) {
   for (int i = 0; i < Count(pupils); ++i) {
-    const Cell at{3 + i % kRows, i < kRows ? 2 : 42};
+    const Cell at{3 + i % layout.rows, 2 + i / layout.rows * layout.width};
     m.screen.Print(at, {kLightGreen}, Number(i + 1));
     m.screen.Print(at.Right(4), {kYellow}, Left(pupils[i].name, 15));
     m.screen.Print(at.Right(20), {kWhite}, Number(pupils[i].level));
-    m.screen.Print(at.Right(37), "║"_cp);
+    m.screen.Print(at.Right(layout.rule), "║"_cp);
   }
 }
 
@@ -60,7 +71,7 @@ bool DeletePupil(Machine& m, Classroom& classroom) {
   pupils.erase(pupils.begin() + number - 1);
   SavePupilList(m.files, classroom, pupils);
   m.screen.Clear();
-  ShowPupilList(m, pupils);
+  ShowPupilList(m, pupils, Count(pupils) > kAboveMenu.rows ? kAboveMenu : kFullHeight);
   return true;
 }
 
@@ -80,8 +91,6 @@ void EditPupilList(Machine& m, Classroom& classroom) {
       .text = kYellow,
       .title = kTitle};
   while (true) {
-    // The menu opens over the foot of a long list.
-    EFFACE(m, {Cols{5, 45}, Rows{19, 24}}, {kWhite});
     const int item = MenuSelect(m, menu).ItemOr(kLeaveList);
     if (item == kDeleteAll) DeleteAllPupils(m, classroom);
     if (item != kDeleteOne || !DeletePupil(m, classroom)) return;

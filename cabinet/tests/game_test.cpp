@@ -232,6 +232,16 @@ TEST_F(Playing, AFullGaugeClosesTheLastOpenDrawer) {
   EXPECT_TRUE(Shows(player, "BRAVO"));
 }
 
+TEST_F(Playing, NothingTypedWhileAMessageIsHeldCountsAsAnAnswer) {
+  Player& player = Begin(5);
+  Blunder();
+  player.Type("998");
+  for (const char key : std::string_view("\r998\r998\r")) player.Buffer(key == '\r' ? Enter : KeyOf(key));
+  player.Wait(5s);
+  EXPECT_TRUE(Shows(player, "se referme."));
+  EXPECT_EQ(Gauge(), 0);
+}
+
 TEST_F(Playing, UpperLevelsHideTheNumberAndSellItForAPoint) {
   for (const int level : {5, 6}) {
     Player& player = Begin(level);

@@ -105,6 +105,19 @@ TEST_F(School, TheTeacherDeletesOnePupilOrAll) {
   }
 }
 
+TEST_F(School, AfterADeletionTheMenuHidesNobody) {
+  for (const int left : {16, 17, 39}) {
+    Enrol(left + 1);
+    Player& player = TryCode("MAITRE");
+    player.Enter();
+    player.Enter("1");
+    EXPECT_TRUE(Shows(player, "Supprimer un nom"));
+    for (int i = 1; i <= left; ++i) {
+      EXPECT_TRUE(Shows(player, " ELEVE" + std::to_string(i + 1) + " "));
+    }
+  }
+}
+
 TEST_F(School, ADamagedListKeepsWhatWasReadAndIsCopiedAside) {
   const std::string damaged = "3\nLEA\n2\nTOM\n11\nZOE\n5\n";
   folder_.Write("felev.tlv", damaged);

@@ -21,12 +21,14 @@ std::vector<Scenario> Scenarios() {
       {pupil + win, "BRAVO"},
       {pupil + bomb, "La bombe est amorcée"_cp},
       {pupil + bomb + Answers("998"), "Maladroit"},
-      {pupil + Answers("17 1 1 1 1 1 1"), "se referme"},
+      {pupil + Answers("17 19 28 1 1 1 1 1 1"), "se referme"},
+      {pupil + "F6 Esc", "Demande d'arrêt"_cp},
       {"t Enter TEMOIN Enter", "sont sur ta disquette"},
       {"Down Down Enter Space Space Space Space", "Tu remarques"},
       {teacher + "Enter", "TEMOIN"},
       {list + "Enter 1 Enter", "Supprimer un nom"},
       {list + "Down Enter", "effacer toute la liste"},
+      {list + "Down Enter OUI Enter " + teacher + "Enter", "Liste vide"},
   };
 }
 
