@@ -74,23 +74,15 @@ Answer EditLine(Machine& m, bool armed) {
   m.draw.FillBox({{480, 86}, {544, 97}}, kGreen);
   m.screen.Print(kAnswerAt, "?");
   m.screen.MoveTo(kAnswerAt);
-  m.keyboard.Drop();
+  constexpr EditorRules kRules{.longest = kLongestAnswer, .accepted = "0123456789", .left_erases = false};
   Ticker ticker(m);
-  std::string text;
-  while (true) {
-    m.screen.ShowCaret(true);
-    const Key key = armed ? ticker.WaitForKey() : m.keyboard.Wait();
-    m.screen.ShowCaret(false);
-    ClearMessage(m);
-    if (key == Key::Enter || key == Key::Escape || key == Key::F4 || key == Key::F6) return {key, text};
-    if (key == Key::Backspace && !text.empty()) {
-      text.pop_back();
-      m.screen.Print(std::string{kCursorLeft, ' ', kCursorLeft});
-    } else if (IsDigit(CharacterOf(key)) && Length(text) < kLongestAnswer) {
-      text += CharacterOf(key);
-      m.screen.Print(std::string{text.back()});
+  return EditAnswer(m, kRules, [&] {
+    while (true) {
+      const Key key = armed ? ticker.WaitForKey() : m.keyboard.Wait();
+      ClearMessage(m);
+      if (FunctionNumber(key) == 0 || key == Key::F4 || key == Key::F6) return key;
     }
-  }
+  });
 }
 
 void ShowPenalties(Machine& m, int penalties) {
@@ -121,8 +113,7 @@ void LetMessageBeRead(Machine& m) {
   if (m.draw.ColourAt(kMessageBox.from) == kBlack) return;
   DELAI(m, 2 * kGlance);
   // Everything typed meanwhile goes: the tail of a number would count as a wrong result.
-  constexpr int kWholeBuffer = 32;
-  m.keyboard.Drop(kWholeBuffer);
+  m.keyboard.DropAll();
 }
 
 }  // namespace preau::cabinet

@@ -1,7 +1,5 @@
 #include "cabinet/teacher.h"
 
-#include <algorithm>
-
 #include "cabinet/menu.h"
 #include "toolkit/school/access_code.h"
 #include "toolkit/widgets/page.h"
@@ -50,7 +48,7 @@ bool CheckAccessCode(Machine& m, const Classroom& classroom) {
   ShowPage(m, {Cell{22, 5}, "Ecrivez le code d'accès  (ENTER pour retour)"_cp});
   const std::string typed = ReadHiddenLine(m);
   if (typed.empty()) return false;
-  if (std::ranges::any_of(classroom.access_codes, [&](const std::string& code) { return Opens(typed, code); })) {
+  if (Opens(typed, classroom.access_codes)) {
     EFFACE(m, {Cols{1, 80}, Rows{22, 23}}, {kWhite});
     return true;
   }
@@ -79,8 +77,7 @@ void DeleteAllPupils(Machine& m, Classroom& classroom) {
   ShowPage(m, {Cleared{{kWhite}}, Cell{10, 23}, Unended{"ATTENTION : "}, Ink{kLightRed},
                "Vous allez effacer toute la liste.", "",
                " Le souhaitez-vous vraiment ? Si oui, tapez OUI, sinon tapez sur ENTER."});
-  const std::string reply = ReadLine(m);
-  if (reply == "oui" || reply == "OUI") SavePupilList(m.files, classroom, {});
+  if (TypesYesInFull(m)) SavePupilList(m.files, classroom, {});
 }
 
 void EditPupilList(Machine& m, Classroom& classroom) {

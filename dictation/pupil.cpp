@@ -100,7 +100,9 @@ Next ReceivePupil(Machine& m, RegisterFile& school, const std::string& name) {
     m.screen.PrintLine(" Je te connais.");
     card = LoadPupilCard(m.files, *known);
     card.pupil.name = name;
-  } else if (!AskIfNew(m)) {
+  } else if (AskIfNew(m)) {
+    card = NewcomersCard(m.files, CardFile(name), name, card, [&] { return LoadPupilCard(m.files, card.pupil); });
+  } else {
     return Next::NameScreen;
   }
 

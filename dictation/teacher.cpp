@@ -123,7 +123,7 @@ Then DeleteAllPupils(Machine& m, RegisterFile& school) {
   ShowPage(m, {Cell{17, 17}, Blinking(kWhite), "Etes-vous vraiment sûr de TOUT vouloir effacer?"_cp, Cell{18, 13},
                Ink{kGrey}, "Ecrivez OUI en toutes lettres? (Sinon tapez sur ENTER) ",
                Framed{{Cols{10, 70}, Rows{16, 19}}, {kYellow}, Frame::Double}, Cell{21, 39}});
-  if (const std::string word = ReadLine(m); word == "OUI" || word == "oui") {
+  if (TypesYesInFull(m)) {
     SetPupils(m.files, school, {});
     for (const std::string& card : m.files.List(kEveryCard)) m.files.Remove(card);
   }

@@ -18,11 +18,6 @@ constexpr int kLongestAlternatives = 29;
 /// The instructions of the reading phase, and the key prompt below them.
 constexpr int kInstructionRows = 8;
 
-std::string Capitalised(std::string word) {
-  if (!word.empty()) word.front() = Upper(word.front());
-  return word;
-}
-
 void ReadLines(ItemReader& items, Text& text) {
   // The hundreds of the line count carry nothing.
   const int count = items.Integer(1) % 100;

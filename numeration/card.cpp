@@ -15,12 +15,6 @@ ResultRecord ReadResult(ItemReader& items) {
   return result;
 }
 
-std::vector<ResultRecord> ReadResults(ItemReader& items) {
-  std::vector<ResultRecord> results(items.Integer(0));
-  for (ResultRecord& result : results) result = ReadResult(items);
-  return results;
-}
-
 }  // namespace
 
 std::string CardFile(std::string_view pupil) { return Left(pupil, 8) + ".dxl"; }
@@ -29,20 +23,10 @@ PupilCard LoadPupilCard(Folder& files, const std::string& pupil) {
   return files.Read(CardFile(pupil), [&](ItemReader& items) {
     // The name in the file is for whoever opens it. The card goes back where it came from, whatever that says.
     items.String();
-    return PupilCard{pupil, ReadResults(items)};
+    PupilCard card{pupil, std::vector<ResultRecord>(items.Integer(0))};
+    for (ResultRecord& result : card.results) result = ReadResult(items);
+    return card;
   });
-}
-
-PupilCard NewcomersCard(Folder& files, const std::string& pupil) {
-  try {
-    return files.Read(CardFile(pupil), [&](ItemReader& items) {
-      items.Require(items.String() == pupil, "fiche d'un autre élève"_cp);
-      return PupilCard{pupil, ReadResults(items)};
-    });
-  } catch (const RunFailure&) {
-    // Usually there is no such file. If there is one, saving will copy it aside.
-    return {pupil};
-  }
 }
 
 void SavePupilCard(Folder& files, const PupilCard& card) { files.Save(CardFile(card.name), CardItems(card)); }

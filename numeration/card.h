@@ -31,8 +31,6 @@ struct PupilCard {
 std::string CardFile(std::string_view pupil);
 
 PupilCard LoadPupilCard(Folder& files, const std::string& pupil);
-/// The card of a pupil who registers: an empty one, unless that pupil's own has outlived a damaged list.
-PupilCard NewcomersCard(Folder& files, const std::string& pupil);
 void SavePupilCard(Folder& files, const PupilCard& card);
 ItemWriter CardItems(const PupilCard& card);
 

@@ -25,7 +25,8 @@ std::optional<Visit> RegisterPupil(Machine& m, Classroom& classroom, const std::
   }
   if (!AcceptPupilName(m, name, {CardFile, OwnFiles(), classroom.pupils})) return std::nullopt;
   // The card comes first: a listed pupil without one could neither work nor register again.
-  const Visit visit{NewcomersCard(m.files, name)};
+  const Visit visit{
+      NewcomersCard(m.files, CardFile(name), name, PupilCard{name}, [&] { return LoadPupilCard(m.files, name); })};
   SavePupilCard(m.files, visit.card);
   PupilList pupils = classroom.pupils;
   pupils.push_back(name);

@@ -91,8 +91,7 @@ bool ConfirmsClearing(Machine& m, const Settings& settings) {
                " ATTENTION  :  vous allez détruire les résultats de TOUS les élèves."_cp,
                " Si vous confirmez cette destruction, écrivez OUI en toutes lettres,"_cp, " sinon tapez sur ENTER.",
                Cell{13, 30}});
-  const std::string word = ReadLine(m, 20);
-  return word == "OUI" || word == "oui";
+  return TypesYesInFull(m);
 }
 
 void ClearList(Machine& m, Classroom& classroom) {

@@ -11,12 +11,6 @@ constexpr int kGroupCount = 5;
 constexpr int kLongestTitle = 65;
 constexpr int kLongestListedName = 20;
 
-std::vector<std::string> ReadTexts(ItemReader& items, int count, int longest) {
-  std::vector<std::string> texts(count);
-  for (std::string& text : texts) text = items.String(longest);
-  return texts;
-}
-
 // The first three exercises draw the same numbers, and share the first group of levels.
 int FirstOfGroup(Exercise exercise) {
   return std::max(0, static_cast<int>(exercise) - static_cast<int>(Exercise::Framing)) * kTopLevel;
@@ -30,9 +24,9 @@ int LevelCount(Exercise exercise) {
 }
 
 Titles::Titles(ItemReader& items)
-    : level_titles_(ReadTexts(items, kGroupCount * kTopLevel, kLongestTitle)),
-      names_(ReadTexts(items, kExerciseCount, kLongestListedName)),
-      short_level_names_(ReadTexts(items, kGroupCount * kTopLevel, kLongestListedName)) {}
+    : level_titles_(items.Strings(kGroupCount * kTopLevel, kLongestTitle)),
+      names_(items.Strings(kExerciseCount, kLongestListedName)),
+      short_level_names_(items.Strings(kGroupCount * kTopLevel, kLongestListedName)) {}
 
 std::vector<std::string> Titles::LevelTitles(Exercise exercise) const {
   const auto first = level_titles_.begin() + FirstOfGroup(exercise);

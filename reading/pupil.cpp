@@ -34,7 +34,8 @@ std::optional<Card> RegisterPupil(Machine& m, Classroom& classroom, const std::s
     return std::nullopt;
   }
   // The card comes first: a listed pupil without one could neither work nor register again.
-  const Card card{name};
+  const Card card =
+      NewcomersCard(m.files, CardFile(name), name, Card{name}, [&] { return LoadPupilCard(m.files, name); });
   SavePupilCard(m.files, card);
   std::vector<std::string> pupils = classroom.pupils;
   pupils.push_back(name);

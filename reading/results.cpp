@@ -2,6 +2,7 @@
 
 #include "reading/key_line.h"
 #include "reading/listings.h"
+#include "toolkit/school/access_code.h"
 #include "toolkit/school/notice.h"
 #include "toolkit/widgets/columns.h"
 #include "toolkit/widgets/editor.h"
@@ -155,7 +156,7 @@ bool ClearList(Machine& m, Classroom& classroom) {
   ShowPage(m, {kWindow, Block{11, 6}, " ATTENTION  :  vous allez détruire les résultats de TOUS les élèves."_cp,
                " Si vous confirmez cette destruction, écrivez OUI en toutes lettres,"_cp, " sinon tapez sur ENTER.",
                Cell{13, 30}});
-  if (const std::string word = ReadLine(m, 20); word != "OUI" && word != "oui") return false;
+  if (!TypesYesInFull(m)) return false;
 
   Delete(m, classroom, std::vector(classroom.pupils));
   ShowPage(m, {kWindow, Cell{12, 30}, Blinking(kWhite), " RESULTATS  DETRUITS ",

@@ -11,12 +11,6 @@ namespace {
 constexpr int kMostQuestions = 3;
 constexpr int kLongestAnswer = 70;
 
-std::vector<std::string> ReadTexts(ItemReader& items, int count, int longest) {
-  std::vector<std::string> texts(count);
-  for (std::string& text : texts) text = items.String(longest);
-  return texts;
-}
-
 // A sentence that the screens cannot hold is refused here: failing in mid-exercise would cost a pupil the run.
 Sentence ReadSentence(ItemReader& items) {
   Sentence sentence;
@@ -30,14 +24,14 @@ Sentence ReadSentence(ItemReader& items) {
     items.Require(Count(words) <= kMostWords && Length(wording) <= kLongestSentence, "phrase trop longue");
     items.Require(LongestLength(words) <= kLongestWord, "mot trop long");
   }
-  sentence.extra_words = ReadTexts(items, items.Integer(0, kMostExtraWords), kLongestWord);
+  sentence.extra_words = items.Strings(items.Integer(0, kMostExtraWords), kLongestWord);
   return sentence;
 }
 
 Passage ReadPassage(ItemReader& items) {
   Passage passage{items.String(kLongestSentence), std::vector<Question>(items.Integer(1, kMostQuestions))};
   for (Question& question : passage.questions) {
-    question = {items.String(kLongestSentence), ReadTexts(items, kAnswersPerQuestion, kLongestAnswer)};
+    question = {items.String(kLongestSentence), items.Strings(kAnswersPerQuestion, kLongestAnswer)};
   }
   return passage;
 }
@@ -92,8 +86,7 @@ Series LoadSeries(Folder& files, const std::string& name) {
 }
 
 std::vector<std::string> LoadWordBank(Folder& files) {
-  return files.Read(kWordBankFile,
-                    [](ItemReader& items) { return ReadTexts(items, items.Integer(0), kLongestWord); });
+  return files.Read(kWordBankFile, [](ItemReader& items) { return items.Strings(items.Integer(0), kLongestWord); });
 }
 
 void SaveSeries(Folder& files, const Series& series, Catalogue catalogue) {

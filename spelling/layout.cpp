@@ -26,13 +26,4 @@ std::string_view TailOf(std::string_view after_gap) {
   return after_gap.substr(0, after_gap.find_first_of(" ?;:!"));
 }
 
-std::string Capitalised(std::string text) {
-  constexpr std::string_view kSmall = "éçäåæöüñ"_cp;
-  constexpr std::string_view kCapitals = "ÉÇÄÅÆÖÜÑ"_cp;
-  if (text.empty()) return text;
-  const std::size_t accented = kSmall.find(text.front());
-  text.front() = accented == std::string_view::npos ? Upper(text.front()) : kCapitals[accented];
-  return text;
-}
-
 }  // namespace preau::spelling

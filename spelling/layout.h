@@ -33,7 +33,4 @@ GapPlace FindGap(const Lines& lines);
 /// take no blank before them.
 std::string_view TailOf(std::string_view after_gap);
 
-/// The first letter as a capital, if the screen has one for it.
-std::string Capitalised(std::string text);
-
 }  // namespace preau::spelling

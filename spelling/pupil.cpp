@@ -23,16 +23,6 @@ std::optional<std::string> AskName(Machine& m) {
   return typed ? std::optional(Upper(*typed)) : std::nullopt;
 }
 
-/// A card outlives a pupil list that was lost or damaged: its results come back with their pupil.
-Card CardToRegister(Machine& m, const std::string& name) {
-  try {
-    if (m.files.Exists(CardFile(name))) return {name, LoadCard(m.files, CardFile(name)).results};
-  } catch (const RunFailure& failure) {
-    m.Report(failure);
-  }
-  return {name};
-}
-
 bool RegisterPupil(Machine& m, Classroom& classroom, const std::string& name) {
   if (Count(classroom.pupils) >= kMostPupils) {
     m.speaker.Beep();
@@ -42,7 +32,8 @@ bool RegisterPupil(Machine& m, Classroom& classroom, const std::string& name) {
   }
   if (!AcceptPupilName(m, name, {CardFile, OwnFiles(), classroom.pupils})) return false;
   // The card comes first: a listed pupil without one could neither work nor register again.
-  SaveCard(m.files, CardFile(name), CardToRegister(m, name));
+  const std::string file = CardFile(name);
+  SaveCard(m.files, file, NewcomersCard(m.files, file, name, Card{name}, [&] { return LoadCard(m.files, file); }));
   PupilList pupils = classroom.pupils;
   pupils.push_back(name);
   SavePupilList(m.files, classroom, pupils);

@@ -1,7 +1,5 @@
 #include "storyindex/teacher.h"
 
-#include <algorithm>
-
 #include "storyindex/menu.h"
 #include "storyindex/pupils.h"
 #include "toolkit/school/access_code.h"
@@ -46,7 +44,7 @@ bool CheckAccessCode(Machine& m, const Settings& settings) {
   m.screen.PrintLine({15, 5}, {kWhite},
                      "Ecrivez le code d'accès.                               (ENTER pour retour)"_cp);
   const std::string typed = ReadHiddenLine(m);
-  if (std::ranges::any_of(settings.access_codes, [&](const auto& code) { return Opens(typed, code); })) return true;
+  if (Opens(typed, settings.access_codes)) return true;
   if (!typed.empty()) m.speaker.Beep();
   return false;
 }
@@ -67,7 +65,7 @@ void EraseList(Machine& m) {
   ShowPage(m, {Blanked{{Cols{1, 75}, Rows{23, 25}}, {kWhite}}, Cell{23, 2}, Unended{"ATTENTION : "},
                "Vous allez effacer toute la liste.",
                Unended{" Le souhaitez-vous vraiment ? Si oui, tapez OUI, sinon tapez sur ENTER."}});
-  if (const std::string word = ReadLine(m); word == "OUI" || word == "oui") SavePupilList(m.files, {});
+  if (TypesYesInFull(m)) SavePupilList(m.files, {});
 }
 
 /// Whether a pupil was deleted.

@@ -81,8 +81,7 @@ Next PrintResults(Machine& m, const PupilList& pupils) {
 bool CheckAccessCode(Machine& m, const SettingsFile& settings) {
   m.screen.Print({22, 5}, {kBlack, kRed}, " Ecrivez le code d'accès  (ENTER = retour) "_cp);
   const std::string typed = ReadHiddenLine(m);
-  const bool opens =
-      std::ranges::any_of(settings.codes, [&](const AccessCode& code) { return Opens(typed, code); });
+  const bool opens = Opens(typed, settings.codes);
   if (!opens && !typed.empty()) m.speaker.Beep();
   return opens;
 }
@@ -110,7 +109,7 @@ void ClearList(Machine& m, Classroom& classroom) {
   ShowPage(m, {Blanked{{Cols{1, 75}, Rows{22, 24}}, kPlainInk}, Cell{23, 2}, Blinking(kWhite, kBlue),
                Unended{"ATTENTION :"}, kPlainInk, " vous allez effacer toute la liste.",
                Unended{" Le souhaitez-vous vraiment ? Si oui, tapez OUI, sinon tapez sur ENTER."}});
-  if (const std::string word = ReadLine(m); word == "OUI" || word == "oui") SavePupilList(m.files, classroom, {});
+  if (TypesYesInFull(m)) SavePupilList(m.files, classroom, {});
 }
 
 Next EditList(Machine& m, Classroom& classroom) {

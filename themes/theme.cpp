@@ -34,10 +34,6 @@ auto ReadList(ItemReader& items, int fewest, int most, Reader read) {
   return list;
 }
 
-std::vector<std::string> ReadTexts(ItemReader& items, int fewest, int most, int longest) {
-  return ReadList(items, fewest, most, [&] { return items.String(longest); });
-}
-
 Word ReadWord(ItemReader& items, int word_count) {
   Word word;
   word.text = items.String(kLongestWord);
@@ -74,7 +70,7 @@ Passage ReadPassage(ItemReader& items, int word_count) {
   passage.text = items.String();
   passage.rows = items.Integer(0, kScreenHeight);
   passage.question = items.String();
-  passage.answers = ReadTexts(items, 1, kMostAnswers, kLongestItem);
+  passage.answers = items.Strings(items.Integer(1, kMostAnswers), kLongestItem);
   items.Require(passage.MenuRow() + Count(passage.answers) <= kScreenHeight, "texte trop haut");
   passage.right = items.Integer(1, Count(passage.answers));
   passage.first_word = items.Integer(kNoWord, word_count);
@@ -117,7 +113,7 @@ std::vector<Spelling> ReadSpellings(ItemReader items, int word_count) {
 
 Associations ReadAssociations(ItemReader items) {
   Associations step;
-  step.words = ReadTexts(items, 0, kMostAssociatedWords, kLongestWord);
+  step.words = items.Strings(items.Integer(0, kMostAssociatedWords), kLongestWord);
   step.cues = ReadList(items, 0, kMostRecords, [&] {
     return Cue{.text = items.String(), .right = items.Integer(1, Count(step.words)), .hint = items.String()};
   });
@@ -156,7 +152,7 @@ std::vector<WordPair> ReadPairs(ItemReader items) {
 }
 
 std::vector<std::string> ReadLineWords(ItemReader items) {
-  std::vector<std::string> words = ReadTexts(items, kFewestLineWords, kMostLineWords, kLongestWord);
+  std::vector<std::string> words = items.Strings(items.Integer(kFewestLineWords, kMostLineWords), kLongestWord);
   items.Require(Length(Joined(words, "")) <= kLongestLine, "les mots ne tiennent pas sur une ligne");
   return words;
 }

@@ -1,7 +1,5 @@
 #include "wordquiz/records.h"
 
-#include <algorithm>
-
 #include "toolkit/school/access_code.h"
 #include "toolkit/widgets/page.h"
 #include "wordquiz/widgets.h"
@@ -14,7 +12,7 @@ bool CheckAccessCode(Machine& m, const Settings& settings) {
                " (ENTER seul = Retour)"});
   const std::string typed = ReadHiddenLine(m);
   if (typed.empty()) return false;
-  if (std::ranges::any_of(settings.codes, [&](const std::string& code) { return Opens(typed, code); })) return true;
+  if (Opens(typed, settings.codes)) return true;
   m.speaker.Beep();
   ShowPage(m, {"", " Mauvais code"});
   CONTINUE(m);
@@ -43,7 +41,7 @@ void ResetRecords(Machine& m, Classroom& classroom) {
   if (!CheckAccessCode(m, classroom.settings)) return;
   ShowPage(m, {"", "", "A T T E N T I O N", "  - Vous allez effacer le fichier des records.", "",
                " Pour confirmer l'effacement, écrivez OUI, sinon tapez sur ENTER."_cp, ""});
-  if (const std::string word = ReadLine(m); word != "OUI" && word != "oui") return;
+  if (!TypesYesInFull(m)) return;
 
   SaveRecords(m.files, classroom, std::vector<Record>(classroom.catalogue.size()));
   ShowPage(m, {"", " Fichier effacé"_cp});

@@ -1,5 +1,6 @@
 #include "dictation/controls.h"
 #include "dictation/phases/phases.h"
+#include "toolkit/widgets/editor.h"
 #include "toolkit/widgets/page.h"
 
 namespace preau::dictation {
@@ -15,10 +16,8 @@ void BlankErasedWord(Machine& m, const ErasedWord& erased, Ink ink) {
 Key WaitInField(Machine& m, const ErasedWord& erased, std::string_view answer) {
   BlankErasedWord(m, erased, {kBlack, kGrey});
   m.screen.Print(erased.at, kWordInk, answer);
-  m.screen.ShowCaret(true);
-  const Key key = m.keyboard.Wait();
-  m.screen.ShowCaret(false);
-  return key;
+  const Caret caret(m);
+  return m.keyboard.Wait();
 }
 
 void TypeKey(Machine& m, const ErasedWord& erased, Key key, std::string& answer) {

@@ -6,14 +6,9 @@
 
 namespace preau::dictation {
 
-/// The shipped folder, and the program running on it.
-class InClass : public ::testing::Test {
+class InClass : public ProgramTest {
  protected:
-  /// Starts the program, afresh if it was running.
-  Player& Start(HostOptions options = {}) {
-    player_.reset();
-    return player_.emplace(InitProgram, folder_.Path(), std::move(options));
-  }
+  InClass() : ProgramTest("miradprog", InitProgram) {}
 
   /// Makes these the pupils, each with a blank card.
   void Enrol(const std::vector<std::string>& names) {
@@ -35,20 +30,11 @@ class InClass : public ::testing::Test {
     return player;
   }
 
-  /// In any menu or chooser that stands on its first item.
-  static void Pick(Player& player, int item) {
-    for (int i = 0; i < item; ++i) player.Press(Key::Down);
-    player.Enter();
-  }
-
   /// From the level menu.
   static void Open(Player& player, TextId id) {
-    Pick(player, static_cast<int>(id.level) - 1);
-    Pick(player, id.number - 1);
+    player.Pick(static_cast<int>(id.level) - 1);
+    player.Pick(id.number - 1);
   }
-
-  ClassFolder folder_{"miradprog"};
-  std::optional<Player> player_;
 };
 
 }  // namespace preau::dictation

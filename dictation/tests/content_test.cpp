@@ -136,7 +136,7 @@ TEST_P(ListedText, IsPlayedToItsEndWithNoDifficulty) {
     ExpectHomophonesListed(player);
     player.Press(Key::Space);
   }
-  for (const WordRecord& gap : text_.gaps) Pick(player, gap.right);
+  for (const WordRecord& gap : text_.gaps) player.Pick(gap.right);
   if (!IsRevision()) {
     player.Press(Key::Space);
     for (const ErasedWord& erased : text_.erased) player.Enter(erased.Shown());

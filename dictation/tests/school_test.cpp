@@ -11,7 +11,7 @@ class School : public InClass {
  protected:
   Player& OpenTeacherMenu(std::string_view code = "maitre") {
     Player& player = Start();
-    Pick(player, 3);
+    player.Pick(3);
     player.Enter(code);
     return player;
   }
@@ -40,7 +40,7 @@ TEST_F(School, MainMenuQuitsOnlyOnYesAndHandsOverAtOnce) {
   player.Press({KeyOf('n'), End, Enter, KeyOf('o')});
   EXPECT_EQ(player.Ended(), Ending::Quit);
 
-  Pick(Start(), 4);
+  Start().Pick(4);
   EXPECT_EQ(player_->Ended(), Ending::HandOver);
 }
 
@@ -81,11 +81,11 @@ TEST_F(School, TheCodeIsHiddenAndCanBeChanged) {
   Enrol({"LEA"});
   Player& player = OpenTeacherMenu();
   for (const char* const code : {"", "a\"b"}) {
-    Pick(player, 4);
+    player.Pick(4);
     player.Enter(code);
   }
   player.Press(Space);
-  Pick(player, 4);
+  player.Pick(4);
   player.Type("Craie");
   EXPECT_FALSE(player.Sees("Craie"));
   player.Enter();
@@ -94,7 +94,7 @@ TEST_F(School, TheCodeIsHiddenAndCanBeChanged) {
   EXPECT_TRUE(Shows(OpenTeacherMenu("craie"), "FICHIER DES ELEVES:"));
 
   const std::string sentence = Repeat('x', 60);
-  Pick(*player_, 4);
+  player_->Pick(4);
   player_->Enter(sentence);
   EXPECT_TRUE(Shows(OpenTeacherMenu(sentence), "FICHIER DES ELEVES:"));
 
@@ -133,7 +133,7 @@ TEST_F(School, TheChosenPupilIsDeletedOnlyOnYes) {
   const std::vector<std::pair<std::vector<Key>, std::string>> ways = {
       {{Up}, "E21"}, {{Right}, "E21"}, {{Right, Right}, "E1"}, {{Down, Right, Left}, "E2"}};
   for (const auto& [keys, name] : ways) {
-    Pick(player, 2);
+    player.Pick(2);
     for (const Key key : keys) player.Press(key);
     player.Enter();
     EXPECT_TRUE(Shows(player, "suppression de " + name + "?"));
@@ -154,8 +154,8 @@ TEST_F(School, TheChosenPupilIsDeletedOnlyOnYes) {
 
 TEST_F(School, DeletingEverybodyTakesAWrittenYesButNoCard) {
   const auto delete_all = [&](std::string_view word) {
-    Pick(OpenTeacherMenu(), 3);
-    Pick(*player_, 1);
+    OpenTeacherMenu().Pick(3);
+    player_->Pick(1);
     player_->Enter(word);
     EXPECT_TRUE(Shows(*player_, "TRAVAIL des"));
   };
@@ -175,14 +175,14 @@ TEST_F(School, ACardGoesToTheDiskette) {
   Join("Marie-Lou");
   const ClassFolder diskette;
   Player& player = Start({.diskettes = {diskette.Path()}});
-  Pick(player, 1);
+  player.Pick(1);
   player.Enter("marie-lou");
   EXPECT_EQ(diskette.Read("MARIE-LO.MRF"), folder_.Read("MARIE-LO.MRF"));
 }
 
 TEST_F(School, InformationPagesFollowOneAnother) {
   Player& player = Start();
-  Pick(player, 2);
+  player.Pick(2);
   for (const char* const words : {"3 phases", "jamais", "40", "trop souvent", "SIXIEME", "guise", "ESC"}) {
     player.Enter();
     EXPECT_TRUE(Shows(player, words));

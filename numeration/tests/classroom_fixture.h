@@ -6,14 +6,9 @@
 
 namespace preau::numeration {
 
-/// The shipped folder, and the program running on it.
-class InClass : public ::testing::Test {
+class InClass : public ProgramTest {
  protected:
-  /// Starts the program, afresh if it was running.
-  Player& Start(HostOptions options = {}) {
-    player_.reset();
-    return player_.emplace(InitProgram, folder_.Path(), std::move(options));
-  }
+  InClass() : ProgramTest("daxilprog", InitProgram) {}
 
   /// Makes these the pupils, with no result yet.
   void Enrol(const std::vector<std::string>& names) {
@@ -41,9 +36,6 @@ class InClass : public ::testing::Test {
     if (player.Sees("EXEMPLE:")) player.Press(Key::Space);
     return player;
   }
-
-  ClassFolder folder_{"daxilprog"};
-  std::optional<Player> player_;
 };
 
 }  // namespace preau::numeration

@@ -77,7 +77,7 @@ TEST_F(Content, EachGaugeStaysInItsCell) {
 
 TEST_F(Content, HelpPagesFollowOneAnother) {
   Player& player = Start();
-  Pick(player, kHelp);
+  player.Pick(kHelp);
   for (int page = 0; page < 10; ++page) {
     player.Enter();
     EXPECT_TRUE(ShowsAt(player, {30, 2}, "Pour continuer"));

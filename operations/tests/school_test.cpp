@@ -14,7 +14,7 @@ class School : public InClass {
   }
 
   static void OpenListMenu(Player& player) {
-    Pick(player, kResults);
+    player.Pick(kResults);
     player.Enter("m");
     player.Enter("maitre");
   }
@@ -41,11 +41,11 @@ TEST_F(School, MainMenuQuitsOnlyOnYesAndHandsOverAtOnce) {
   player.Press({F3, Escape});
   EXPECT_TRUE(ShowsAt(player, {30, 2}, "QUITTER ?  Confirmez  O/N "));
   player.Type("n");
-  Pick(player, kQuit);
+  player.Pick(kQuit);
   player.Type("o");
   EXPECT_EQ(player.Ended(), Ending::Quit);
 
-  Pick(Start(), kLauncher);
+  Start().Pick(kLauncher);
   EXPECT_EQ(player_->Ended(), Ending::HandOver);
 }
 
@@ -63,7 +63,7 @@ TEST_F(School, LevelAndRecordAreFoundAgainAfterARestart) {
   EXPECT_EQ(folder_.Read("systeme.vlt"), " 7 \nCM1\nMAITRE\n 1             2             3             38 \n");
 
   Player& next_day = Start();
-  Pick(next_day, kResults);
+  next_day.Pick(kResults);
   next_day.Press({Enter, Enter});
   EXPECT_TRUE(ShowsAt(next_day, {1, 35}, "Score de MARIE-LOU : 38   Record = 38"));
   EXPECT_TRUE(ShowsAt(next_day, {4, 41}, " 2        -"));
@@ -106,7 +106,7 @@ TEST_F(School, MissingOrDamagedFilesLeadBackToTheMenu) {
 TEST_F(School, ALongListScrollsAndKeepsItsPlace) {
   Enrol(Names(25));
   Player& player = Start();
-  Pick(player, kResults);
+  player.Pick(kResults);
   player.Enter();
   EXPECT_TRUE(ShowsAt(player, {24, 5}, "ELEVE29  ↓"_cp));
   player.Press({PageDown, Down, Enter});
@@ -122,7 +122,7 @@ TEST_F(School, OnlyTheCodeLetsPupilsBeDeleted) {
   Enrol({"LEO", "ZOE"}, 3, 50);
   folder_.Write("systeme.vlt", "0\nx\nMAITRE\n0 0 0 50\n");
   Player& player = Start();
-  Pick(player, kResults);
+  player.Pick(kResults);
   player.Enter("m");
   player.Enter("eleve");
   EXPECT_TRUE(Shows(player, " RESULTATS "));
@@ -141,7 +141,7 @@ TEST_F(School, OnlyTheCodeLetsPupilsBeDeleted) {
   EXPECT_TRUE(folder_.Read("systeme.vlt").ends_with(" 0 \n"));
   EXPECT_TRUE(folder_.Files().List("*.abime").empty());
   player.Press(Space);
-  Pick(player, kResults);
+  player.Pick(kResults);
   player.Enter();
   EXPECT_TRUE(Shows(player, "LA LISTE EST VIDE."));
 }
@@ -150,7 +150,7 @@ TEST_F(School, ADisketteCarriesItsOwnersResults) {
   Enrol({"LEO", "ZOE"}, 1, 5);
   ClassFolder diskette;
   const auto switch_storage = [](Player& player) {
-    Pick(player, kDiskette);
+    player.Pick(kDiskette);
     player.Press(Space);
   };
   for (const char* const results : {"ZOE\n 45 \nCB", "ZOE\n 85 \nDB"}) {
@@ -178,7 +178,7 @@ TEST_F(School, ADamagedOrExchangedDisketteIsLeftAsItIs) {
   Enrol({"ZOE"});
   ClassFolder diskette;
   Player& player = Start({.diskettes = {diskette.Path()}});
-  Pick(player, kDiskette);
+  player.Pick(kDiskette);
   player.Press(Space);
   OpenGrid(player, "zoe");
   player.Enter();
@@ -198,7 +198,7 @@ TEST_F(School, ADamagedOrExchangedDisketteIsLeftAsItIs) {
 TEST_F(School, ACustomOperationIsMadeCorrectedAndPlayedButNotRecorded) {
   Enrol({"ZOE"});
   Player& player = Start();
-  Pick(player, kCustom);
+  player.Pick(kCustom);
   player.Enter("c");
   player.Enter("maitre");
   Fill(player, {"Doubles", "x", "", "1", "1,55", "1,5", "2", "", "", "2", "2", "", "", "10"});
@@ -214,7 +214,7 @@ TEST_F(School, ACustomOperationIsMadeCorrectedAndPlayedButNotRecorded) {
 
   const std::string before = folder_.Read("feleves.vlt") + folder_.Read("systeme.vlt");
   Player& pupil = Start();
-  Pick(pupil, kCustom);
+  pupil.Pick(kCustom);
   pupil.Enter("m");
   pupil.Enter("zoe");
   EXPECT_TRUE(Shows(pupil, " SUR MESURE "));

@@ -6,14 +6,9 @@
 
 namespace preau::reading {
 
-/// The shipped folder, and the program running on it.
-class InClass : public ::testing::Test {
+class InClass : public ProgramTest {
  protected:
-  /// Starts the program, afresh if it was running.
-  Player& Start(HostOptions options = {}) {
-    player_.reset();
-    return player_.emplace(InitProgram, folder_.Path(), std::move(options));
-  }
+  InClass() : ProgramTest("taviprog", InitProgram) {}
 
   /// Makes these the pupils, at the same level in every exercise.
   void Enrol(const std::vector<std::string>& names, int level = 1) {
@@ -42,9 +37,6 @@ class InClass : public ::testing::Test {
     if (player.Sees("Quel exercice")) player.Enter(std::string{static_cast<char>('a' + exercise)});
     player.Press(Key::Space);
   }
-
-  ClassFolder folder_{"taviprog"};
-  std::optional<Player> player_;
 };
 
 }  // namespace preau::reading

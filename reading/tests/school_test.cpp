@@ -68,6 +68,22 @@ TEST_F(School, NamesThatCannotBeKeptAndAFullClassAreRefused) {
   EXPECT_EQ(folder_.Files().List("*.TVN"), Words{"ALEXANDR.TVN"});
 }
 
+TEST_F(School, ACardThatOutlivedTheListGoesBackToItsPupilAlone) {
+  Enrol({"LEA", "ALEXANDRE"}, 7);
+  folder_.Write("nomelev.TAV", "2\n");
+  Player& player = Start();
+  player.Press(Space);
+  OpenFirstSeries(player);
+  for (const char* const name : {"lea", "alexandra"}) {
+    player.Enter(name);
+    player.Enter("b");
+    player.Press(Escape);
+  }
+  EXPECT_EQ(CardOf("LEA").levels[0], 7);
+  EXPECT_EQ(CardOf("ALEXANDRA").levels[0], 1);
+  EXPECT_EQ(folder_.Files().List("*.abime"), (Words{"ALEXANDR.TVN.abime", "nomelev.TAV.abime"}));
+}
+
 TEST_F(School, AFullLogStopsThePupil) {
   Enrol({"LEA"});
   SavePupilCard(folder_.Files(), {.name = "LEA", .results{50, {"01-02-2026", kRebuild, "EAU", {}, 1, 1, 1}}});

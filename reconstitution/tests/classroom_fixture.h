@@ -7,14 +7,9 @@
 
 namespace preau::reconstitution {
 
-/// The shipped folder, and the program running on it.
-class InClass : public ::testing::Test {
+class InClass : public ProgramTest {
  protected:
-  /// Starts the program, afresh if it was running.
-  Player& Start(HostOptions options = {}) {
-    player_.reset();
-    return player_.emplace(InitProgram, folder_.Path(), std::move(options));
-  }
+  InClass() : ProgramTest("plovprog", InitProgram) {}
 
   /// Makes "Titre 1", "Titre 2"... the texts on offer, with the keys T1, T2...
   void OfferTitles(int count, int error_limit = 2) {
@@ -28,8 +23,7 @@ class InClass : public ::testing::Test {
   /// Moves down from the top of a menu, and confirms.
   static void Pick(Player& player, int item) {
     player.Press(Key::Home);
-    for (int i = 0; i < item; ++i) player.Press(Key::Down);
-    player.Press(Key::Enter);
+    player.Pick(item);
   }
 
   /// From the main menu to the titles, for a pupil who is in the list.
@@ -46,9 +40,6 @@ class InClass : public ::testing::Test {
     }
     return rows;
   }
-
-  ClassFolder folder_{"plovprog"};
-  std::optional<Player> player_;
 };
 
 }  // namespace preau::reconstitution

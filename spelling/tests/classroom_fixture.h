@@ -10,14 +10,9 @@
 
 namespace preau::spelling {
 
-/// The shipped folder, and the program running on it.
-class InClass : public ::testing::Test {
+class InClass : public ProgramTest {
  protected:
-  /// Starts the program, afresh if it was running.
-  Player& Start(HostOptions options = {}) {
-    player_.reset();
-    return player_.emplace(InitProgram, folder_.Path(), std::move(options));
-  }
+  InClass() : ProgramTest("mezkaprog", InitProgram) {}
 
   void Enrol(const std::vector<std::string>& names) {
     folder_.Write("feleves.mzn", Number(Count(names)) + "\n" + Joined(names, "\n") + "\n");
@@ -39,10 +34,7 @@ class InClass : public ::testing::Test {
   }
 
   /// Confirms an item of a menu that stands on its first one.
-  void Pick(int item) {
-    for (int i = 0; i < item; ++i) player_->Press(Key::Down);
-    player_->Enter();
-  }
+  void Pick(int item) { player_->Pick(item); }
 
   /// From the main menu to the first sentence of the first exercise.
   void Begin(std::string_view name) {
@@ -67,9 +59,6 @@ class InClass : public ::testing::Test {
       player_->Press(Key::Space);
     }
   }
-
-  ClassFolder folder_{"mezkaprog"};
-  std::optional<Player> player_;
 };
 
 }  // namespace preau::spelling

@@ -16,20 +16,14 @@ inline constexpr const char* kStory =
     "10\n2\ncafé,cheval\n"_cp;
 
 /// The program on a folder of 27 titles, which all lead to `kStory`.
-class InClass : public ::testing::Test {
+class InClass : public ProgramTest {
  protected:
-  InClass() {
+  InClass() : ProgramTest("vunkprog", InitProgram) {
     std::string titles = "27\n";
     for (int number = 1; number <= 27; ++number) titles += "Titre" + SignedNumber(number) + ",essai\n";
     folder_.Write("titres.vnk", titles);
     folder_.Write("essai.vnk", kStory);
     folder_.Write("systeme.vnk", "0,0,x,MAITRE,craie,0,0,3,x\n");
-  }
-
-  /// Starts the program, afresh if it was running.
-  Player& Start(HostOptions options = {}) {
-    player_.reset();
-    return player_.emplace(InitProgram, folder_.Path(), std::move(options));
   }
 
   /// Makes LEA the only pupil and takes her to the titles.
@@ -58,9 +52,6 @@ class InClass : public ::testing::Test {
   }
 
   [[nodiscard]] std::string PupilFile() const { return folder_.Read("felev.vnk"); }
-
-  ClassFolder folder_{"vunkprog"};
-  std::optional<Player> player_;
 };
 
 /// What the dialog window says, as one line. `margin` is its first column.

@@ -5,14 +5,9 @@
 
 namespace preau::themes {
 
-/// The shipped folder, and the program running on it.
-class InClass : public ::testing::Test {
+class InClass : public ProgramTest {
  protected:
-  /// Starts the program, afresh if it was running.
-  Player& Start(HostOptions options = {}) {
-    player_.reset();
-    return player_.emplace(InitProgram, folder_.Path(), std::move(options));
-  }
+  InClass() : ProgramTest("bruzprog", InitProgram) {}
 
   /// From a fresh start to the theme menu of a pupil who is on the list.
   Player& LogIn(std::string_view name) {
@@ -33,9 +28,6 @@ class InClass : public ::testing::Test {
 
   /// What the file says of the first pupil.
   ThemeStatus Stored(int theme) { return LoadClassroom(folder_.Files()).pupils.at(0).StatusOf(theme); }
-
-  ClassFolder folder_{"bruzprog"};
-  std::optional<Player> player_;
 };
 
 }  // namespace preau::themes

@@ -38,9 +38,9 @@ std::string ItemReader::String(int longest) {
   return text;
 }
 
-std::vector<std::string> ItemReader::Strings(int count) {
+std::vector<std::string> ItemReader::Strings(int count, int longest) {
   std::vector<std::string> texts(count);
-  for (std::string& text : texts) text = String();
+  for (std::string& text : texts) text = String(longest);
   return texts;
 }
 

@@ -21,7 +21,7 @@ class ItemReader {
   std::string String();
   /// A string of at most `longest` characters.
   std::string String(int longest);
-  std::vector<std::string> Strings(int count);
+  std::vector<std::string> Strings(int count, int longest = INT_MAX);
   /// The rest of the line, commas and quotes included.
   std::string Line();
 

@@ -19,6 +19,10 @@ void Keyboard::Drop(int count) {
   for (int i = 0; i < count; ++i) TakePending();
 }
 
+void Keyboard::DropAll() {
+  while (TakePending()) continue;
+}
+
 std::optional<Key> Keyboard::Await(std::optional<Seconds> deadline, Stir stir) {
   if (unread_) return std::exchange(unread_, std::nullopt);
   const Seconds start = host_.Now();

@@ -31,6 +31,7 @@ class Keyboard {
   std::optional<Key> TakePending();
   /// Throws away up to `count` keys typed ahead.
   void Drop(int count = 1);
+  void DropAll();
 
  private:
   std::optional<Key> Await(std::optional<Seconds> deadline, Stir stir);

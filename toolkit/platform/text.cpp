@@ -19,6 +19,15 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) { return Upper(x) == Upper(y); });
 }
 
+std::string Capitalised(std::string text) {
+  constexpr std::string_view kSmall = "éçäåæöüñ"_cp;
+  constexpr std::string_view kCapitals = "ÉÇÄÅÆÖÜÑ"_cp;
+  if (text.empty()) return text;
+  const std::size_t accented = kSmall.find(text.front());
+  text.front() = accented == std::string_view::npos ? Upper(text.front()) : kCapitals[accented];
+  return text;
+}
+
 std::string Repeat(char c, int count) { return std::string(std::max(count, 0), c); }
 
 std::string Blanks(int count) { return Repeat(' ', count); }

@@ -30,6 +30,8 @@ constexpr char Upper(char c) { return IsSmall(c) ? static_cast<char>(c - 'a' + '
 constexpr char Lower(char c) { return IsCapital(c) ? static_cast<char>(c - 'A' + 'a') : c; }
 std::string Upper(std::string_view text);
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
+/// The first letter as a capital, if the screen has one for it.
+std::string Capitalised(std::string text);
 
 constexpr bool Contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
 constexpr bool Contains(std::string_view text, std::string_view piece) {

@@ -37,6 +37,17 @@ bool AcceptPupilName(Machine& m, std::string_view name, const FileNaming& naming
 bool AcceptText(Machine& m, std::string_view text);
 bool AcceptTitle(Machine& m, std::string_view title, const FileNaming& naming);
 
+/// The card of a pupil who registers: `blank`, unless that pupil's own card has outlived a damaged list. `file` is
+/// that pupil's if its first item is the name, and if `load()` can read it; saving copies any other aside.
+template <typename Card, typename Load>
+Card NewcomersCard(const Folder& files, const std::string& file, std::string_view name, Card blank, Load load) {
+  try {
+    return ItemReader(file, files.ReadBytes(file)).String() == name ? load() : blank;
+  } catch (const RunFailure&) {
+    return blank;
+  }
+}
+
 /// A file that holds a count, then that many names.
 std::vector<std::string> ReadNameList(Folder& files, std::string_view file, int most);
 void SaveNameList(Folder& files, std::string_view file, const std::vector<std::string>& names);

@@ -32,6 +32,24 @@ inline ::testing::AssertionResult RanCleanly(const Player& player) {
   return OnScreen(player, !log.scrolled, "no scrolling");
 }
 
+/// A folder of what a program ships, and that program running on it.
+class ProgramTest : public ::testing::Test {
+ protected:
+  ProgramTest(std::string_view executable, Program program) : folder_(executable), program_(std::move(program)) {}
+
+  /// Starts the program, afresh if it was running.
+  Player& Start(HostOptions options = {}) {
+    player_.reset();
+    return player_.emplace(program_, folder_.Path(), std::move(options));
+  }
+
+  ClassFolder folder_;
+  std::optional<Player> player_;
+
+ private:
+  Program program_;
+};
+
 /// A program made of one routine, for testing that routine alone.
 template <typename Routine>
 Program ProgramOf(Routine routine) {

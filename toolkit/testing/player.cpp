@@ -57,6 +57,11 @@ void Player::Enter(std::string_view text) {
   Press(Key::Enter);
 }
 
+void Player::Pick(int item) {
+  for (int i = 0; i < item; ++i) Press(Key::Down);
+  Press(Key::Enter);
+}
+
 std::optional<Cell> Player::Find(std::string_view text) const { return FindIn(Shown().VisibleRows(), text); }
 
 bool Player::Glimpsed(std::string_view text) const {

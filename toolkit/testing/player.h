@@ -29,6 +29,8 @@ class Player {
   void Type(std::string_view text);
   /// Types the text, then Enter.
   void Enter(std::string_view text = {});
+  /// Goes that many items down a menu, and confirms.
+  void Pick(int item);
   /// Puts a key in the buffer; nothing runs.
   void Buffer(Key key) { host_.Buffer(key); }
   void Wait(Seconds length) { host_.RunFor(length); }

@@ -10,13 +10,9 @@ constexpr EditorRules LineRules(int longest) {
   return {.longest = longest, .last_function_key = 0, .dropped_on_entry = 0};
 }
 
-Key WaitAtCaret(Machine& m, Stir stir) {
-  struct Caret {
-    Screen& screen;
-    ~Caret() { screen.ShowCaret(false); }
-  } const caret{m.screen};
-  m.screen.ShowCaret(true);
-  return m.keyboard.Wait(stir);
+Key WaitAtCaret(Machine& m, const std::function<Key()>& next_key) {
+  const Caret caret(m);
+  return next_key();
 }
 
 void Erase(Machine& m, int count) {
@@ -40,10 +36,15 @@ bool Accepts(const EditorRules& rules, Key key) {
 }  // namespace
 
 Answer EditAnswer(Machine& m, const EditorRules& rules, std::string started) {
+  const auto next_key = [&] { return m.keyboard.Wait(rules.stir); };
+  return EditAnswer(m, rules, next_key, std::move(started));
+}
+
+Answer EditAnswer(Machine& m, const EditorRules& rules, const std::function<Key()>& next_key, std::string started) {
   std::string text = std::move(started);
   m.keyboard.Drop(rules.dropped_on_entry);
   while (true) {
-    const Key key = WaitAtCaret(m, rules.stir);
+    const Key key = WaitAtCaret(m, next_key);
     if (Ends(rules, key)) return {key, text};
     const bool erases = Erases(rules, key);
     if (!erases && !Accepts(rules, key)) continue;

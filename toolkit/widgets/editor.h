@@ -1,6 +1,7 @@
 // Typing at the cursor, in the ink in force.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,8 +34,23 @@ struct Answer {
   std::string text;
 };
 
+/// Shows the caret at the cursor for as long as it lives.
+class Caret {
+ public:
+  explicit Caret(Machine& m) : screen_(m.screen) { screen_.ShowCaret(true); }
+  Caret(const Caret&) = delete;
+  Caret& operator=(const Caret&) = delete;
+  ~Caret() { screen_.ShowCaret(false); }
+
+ private:
+  Screen& screen_;
+};
+
 /// `started` is text that already stands on the screen, just before the cursor.
 Answer EditAnswer(Machine& m, const EditorRules& rules, std::string started = {});
+/// The same with keys that the caller waits for: it may sound a clock meanwhile, or keep some keys back.
+Answer EditAnswer(Machine& m, const EditorRules& rules, const std::function<Key()>& next_key,
+                  std::string started = {});
 
 /// Takes an answer, up to Enter, Escape or one of F1 to F9.
 inline Answer PRISEREP(Machine& m, int longest) { return EditAnswer(m, {longest}); }

@@ -94,8 +94,7 @@ bool IsAnyOf(QuestionType type, std::initializer_list<QuestionType> types) {
 
 void ChooseItem(Player& player, int item) {
   player.Press(Key::Home);
-  for (int i = 0; i < item; ++i) player.Press(Key::Down);
-  player.Enter();
+  player.Pick(item);
 }
 
 std::string TextAt(const Player& player, Cell at) { return Trimmed(player.Row(at.row).substr(at.col - 1)); }
