@@ -122,6 +122,7 @@ Outcome PlayWallClimb(Machine& m) {
     const int col = m.random.Pick(kFallColumns);
     DropStone(m, col);
     ShowTargetsLeft(m, climb, kStory);
+    // The pupil hangs on the second cell of the stone. No fall passes there on the first one.
     if (col == kStones[climb.stone].col + 1) return EndWith(m, 3, " Tu as reçu une pierre sur la tête."_cp);
   }
   return EndWith(m, 2, "    Tu es  arrivé  en haut  de la tour."_cp);

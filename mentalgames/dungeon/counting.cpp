@@ -85,7 +85,7 @@ void ShowBombMessage(Machine& m, Ink ink, std::initializer_list<PageItem> messag
   ShowPage(m, message);
 }
 
-/// A ticking bomb clicks at each half second of the clock, however fast the keys come.
+/// A ticking bomb clicks once a second. The clock sets the beat, so that keys neither hurry it nor wait for it.
 Key AwaitKey(Machine& m, Bomb bomb) {
   if (bomb != Bomb::Ticking) return m.keyboard.Wait(Stir::Yes);
   while (true) {
@@ -127,7 +127,7 @@ Key ReadMazeMove(Machine& m, Game& game) {
   }
 }
 
-void Climb(Machine& m, Game& game) {
+void ClimbOneStair(Machine& m, Game& game) {
   ++game.steps;
   DrawNumber(m, game.maze, game.cursor, {kLightRed, kNight});
   WipeClimber(m, game.climber);
@@ -163,7 +163,7 @@ void PlayCountingMaze(Machine& m) {
     if (ReadMazeMove(m, game) == Key::Escape) return;
     // Any cell that holds the next number will do, on the path or off it.
     if (game.maze.At(game.cursor) == game.maze.After(game.steps + 1)) {
-      Climb(m, game);
+      ClimbOneStair(m, game);
     } else {
       Punish(m, game);
     }

@@ -65,6 +65,7 @@ Choice ReadColumnDigit(Machine& m, const Multiplication& puzzle, int column) {
     if (key == Key::Right) return {item == kLastColumn ? first : item + 1};
     return {.item = item, .ends = IsDigit(CharacterOf(key))};
   };
+  // Enter ends any choice, but plays nothing here.
   Choice choice{Key::Enter, column};
   while (choice.Confirmed()) choice = Choose(m, {.stir = Stir::Yes}, choice.item, paint, navigate);
   return choice;

@@ -17,8 +17,9 @@ using enum Key;
 std::string ShapeAt(const Display& display, Point at) {
   std::string shape;
   for (int y = 1; y <= 7; ++y) {
-    for (int x = 1; x <= 6; ++x)
+    for (int x = 1; x <= 6; ++x) {
       shape += display.Pixel(at + Point{x, y}) == display.Pixel(at + Point{0, 1}) ? ' ' : '#';
+    }
   }
   return shape;
 }

@@ -17,8 +17,9 @@ class Sorbal : public ::testing::Test {
   /// Makes the list that many prizes whose titles pass the column of the descriptions.
   void OfferLongTitles(int count) {
     std::string list = Number(count) + "\n";
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
       list += "Un très long titre"_cp + Number(i) + "\nlot, numéro"_cp + Number(i) + "\n";
+    }
     folder_.Write("titres.srb", list + "1\nAUTRE\njamais montré\n"_cp);
   }
 
@@ -56,7 +57,9 @@ TEST_F(Sorbal, EscapeAsksToQuitAndLeavesThatItemSelected) {
 
 TEST_F(Sorbal, EveryShippedPrizeIsShownWholeOnItsRow) {
   Start().Enter("b");
-  for (int row = 6; const Prize& prize : LoadContest(folder_.Files()).prizes) {
+  const std::vector<Prize> prizes = LoadContest(folder_.Files()).prizes;
+  ASSERT_FALSE(prizes.empty());
+  for (int row = 6; const Prize& prize : prizes) {
     EXPECT_TRUE(ShowsAt(*player_, {row++, 5}, Padded(prize.title, 10) + " : " + prize.description));
   }
 }
