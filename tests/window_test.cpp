@@ -104,10 +104,16 @@ TEST_F(Window, TakesAccentsDeadKeysAndTheKeypad) {
                                                                                 {E},
                                                                                 {NumLock},
                                                                                 {Keypad1},
-                                                                                {KeypadPoint}}) {
+                                                                                {KeypadPoint},
+                                                                                {CapsLock},
+                                                                                {E},
+                                                                                {Digit2},
+                                                                                {Circumflex},
+                                                                                {E},
+                                                                                {CapsLock}}) {
     desktop_.Strike(stroke);
   }
-  ASSERT_TRUE(Shows("taviprog", "\n  éê2ë1.\n"_cp));
+  ASSERT_TRUE(Shows("taviprog", "\n  éê2ë1.Eéê\n"_cp));
 
   Strike({Escape, End, Up, Enter});
   ASSERT_TRUE(Shows("depart", "QUITTER"));

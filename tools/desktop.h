@@ -44,6 +44,7 @@ enum class KeyPlace {
   Control = 37,
   Shift = 50,
   Space = 65,
+  CapsLock = 66,
   NumLock = 77,
   Keypad1 = 87,
   KeypadPoint = 91,

@@ -14,4 +14,10 @@ class RunFailure : public std::runtime_error {
       : std::runtime_error(std::string(subject) + " : " + std::string(cause)) {}
 };
 
+/// The run-time failure of a file that could not be written.
+class SaveFailure : public RunFailure {
+ public:
+  explicit SaveFailure(const RunFailure& failure) : RunFailure(failure) {}
+};
+
 }  // namespace preau

@@ -38,9 +38,15 @@ void Check(bool succeeded, std::string_view name) {
   if (!succeeded) throw RunFailure(name, Cause(errno));
 }
 
-void WriteAndSync(const std::string& path, std::string_view bytes, std::string_view name) {
+std::optional<mode_t> RightsOf(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 ? std::optional(status.st_mode & 0777) : std::nullopt;
+}
+
+void WriteAndSync(const std::string& path, std::string_view bytes, mode_t rights, std::string_view name) {
   const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666));
   Check(file.IsOpen(), name);
+  fchmod(file.Get(), rights);  // A USB key has no rights to set.
   while (!bytes.empty()) {
     const ssize_t written = write(file.Get(), bytes.data(), bytes.size());
     Check(written >= 0 || errno == EINTR, name);
@@ -105,19 +111,20 @@ void Folder::Save(std::string_view name, const ItemWriter& items) {
 
 void Folder::Overwrite(std::string_view name, std::string_view bytes) {
   const std::string target = PathOf(name);
-  // Renaming would go round the protection of a read-only file.
-  Check(access(target.c_str(), W_OK) == 0 || errno == ENOENT, name);
-  const Descriptor folder = Open();
   const std::string temporary = path_ + "/." + ToUtf8(name) + ".tmp";
   try {
-    WriteAndSync(temporary, bytes, name);
+    // Renaming would go round the protection of a read-only file.
+    Check(access(target.c_str(), W_OK) == 0 || errno == ENOENT, name);
+    const Descriptor folder = Open();
+    // Where several accounts share a class folder, what one saves must stay open to the others.
+    WriteAndSync(temporary, bytes, RightsOf(target).value_or(RightsOf(path_).value_or(0644) & 0666), name);
     Check(std::rename(temporary.c_str(), target.c_str()) == 0, name);
-  } catch (const RunFailure&) {
+    understood_.insert(KeyFor(name));
+    SyncFolder(folder, name);
+  } catch (const RunFailure& failure) {
     unlink(temporary.c_str());
-    throw;
+    throw SaveFailure(failure);
   }
-  understood_.insert(KeyFor(name));
-  SyncFolder(folder, name);
 }
 
 void Folder::Remove(std::string_view name) {
@@ -137,7 +144,9 @@ std::vector<std::string> Folder::List(std::string_view pattern) const {
 
 Folder Folder::Subfolder(std::string_view name) const {
   std::string path = PathOf(name);
-  Check(mkdir(path.c_str(), 0777) == 0 || errno == EEXIST, name);
+  const bool made = mkdir(path.c_str(), 0777) == 0;
+  Check(made || errno == EEXIST, name);
+  if (made) chmod(path.c_str(), RightsOf(path_).value_or(0755));
   return Folder(std::move(path));
 }
 

@@ -49,6 +49,14 @@ std::optional<std::string> OutputOf(std::vector<std::string> command) {
   return output;
 }
 
+// A desktop also mounts the computer's other partitions. The link to a device names the bus that it is on.
+bool IsBuiltIn(const std::filesystem::path& device_link) {
+  std::error_code ignored;
+  const std::string place = '/' + std::filesystem::read_symlink(device_link, ignored).string();
+  return !Contains(place, "/usb") &&
+         (Contains(place, "/ata") || Contains(place, "/nvme") || Contains(place, "/virtio"));
+}
+
 // The table of mounts writes a blank as \040.
 std::string Unescaped(std::string path) {
   for (std::size_t at = 0; (at = path.find('\\', at)) != std::string::npos; ++at) {
@@ -96,10 +104,10 @@ std::vector<std::string> FindDiskettes() {
     return std::filesystem::is_directory(named, ignored) ? std::vector{named} : std::vector<std::string>{};
   }
   std::ifstream mounts("/proc/mounts");
-  return RemovableVolumes(mounts);
+  return RemovableVolumes(mounts, "/sys/class/block");
 }
 
-std::vector<std::string> RemovableVolumes(std::istream& mounts) {
+std::vector<std::string> RemovableVolumes(std::istream& mounts, const std::filesystem::path& block_devices) {
   std::vector<std::string> volumes;
   for (std::string line; std::getline(mounts, line);) {
     std::string device;
@@ -108,7 +116,8 @@ std::vector<std::string> RemovableVolumes(std::istream& mounts) {
     std::istringstream(line) >> device >> path >> kind;
     const bool by_desktop = path.starts_with("/media/") || path.starts_with("/run/media/");
     const bool disc = kind == "iso9660" || kind == "udf";
-    if (device.starts_with("/dev/") && by_desktop && !disc) volumes.push_back(Unescaped(path));
+    if (!device.starts_with("/dev/") || !by_desktop || disc) continue;
+    if (!IsBuiltIn(block_devices / std::filesystem::path(device).filename())) volumes.push_back(Unescaped(path));
   }
   return volumes;
 }

@@ -27,8 +27,8 @@ bool SendToDefaultPrinter(const std::string& path);
 
 /// The folder $PREAU_DISQUETTE, or else the removable volumes that the desktop has mounted.
 std::vector<std::string> FindDiskettes();
-/// The removable volumes in a table laid out like /proc/mounts.
-std::vector<std::string> RemovableVolumes(std::istream& mounts);
+/// The removable volumes in a table laid out like /proc/mounts, given a folder laid out like /sys/class/block.
+std::vector<std::string> RemovableVolumes(std::istream& mounts, const std::filesystem::path& block_devices);
 
 /// The text is CP437.
 void ReportOnErrorOutput(std::string_view program, std::string_view text);

@@ -14,6 +14,11 @@ void SayOnClearScreen(Machine& m, std::string_view text) {
   if (!text.empty()) DELAI(m, kGlance);
 }
 
+// A program's own message names no cause, and nobody reads the error output of a program started from the desktop.
+void SayNotSaved(Machine& m, const std::string& cause) {
+  ShowForAWhile(m, {"Je n'ai pas pu enregistrer. Appelle ton maître ou ta maîtresse."_cp, cause}, 6s);
+}
+
 }  // namespace
 
 Ending RunMainLoop(Machine& m, const MainLoop& loop) {
@@ -25,9 +30,11 @@ Ending RunMainLoop(Machine& m, const MainLoop& loop) {
   }
   bool started = false;
   bool failed = false;
+  std::string not_saved;
   while (true) {
     try {
       if (!std::exchange(started, true)) loop.start();
+      if (!not_saved.empty()) SayNotSaved(m, std::exchange(not_saved, ""));
       // Inside the try: the screen-copy key can fail even while the handler waits.
       if (std::exchange(failed, false)) loop.on_failure();
       if (const std::optional<Ending> ending = loop.turn()) return *ending;
@@ -35,6 +42,7 @@ Ending RunMainLoop(Machine& m, const MainLoop& loop) {
       if (!loop.on_failure) throw;
       m.Report(failure);
       failed = true;
+      if (dynamic_cast<const SaveFailure*>(&failure) != nullptr) not_saved = failure.what();
     }
   }
 }

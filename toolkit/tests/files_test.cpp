@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <sstream>
 
 #include "toolkit/platform/system.h"
@@ -65,6 +66,17 @@ TEST(Folder, AFileThatWasNotReadWholeIsCopiedAsideOnce) {
   EXPECT_EQ(files.ReadBytes("bad.abime"), "x, a year of work");
 }
 
+TEST(Folder, WhatIsSavedInASharedFolderStaysShared) {
+  using std::filesystem::perms;
+  ClassFolder folder;
+  folder.Write("private", "");
+  std::filesystem::permissions(folder.Path(), perms::all);
+  for (const auto& [name, rights] : {std::pair{"private", perms{0600}}, {"new", perms{0666}}}) {
+    folder.Write(name, "x");
+    EXPECT_EQ(std::filesystem::status(folder.Files().PathOf(name)).permissions(), rights) << name;
+  }
+}
+
 TEST(Printer, KeepsEachJobInUtf8AndReportsARefusal) {
   ClassFolder folder;
   const Program program = ProgramOf([](Machine& m) {
@@ -85,13 +97,20 @@ TEST(Printer, KeepsEachJobInUtf8AndReportsARefusal) {
   EXPECT_EQ(refused.Ended(), Ending::Failed);
 }
 
-TEST(System, OnlyVolumesMountedByTheDesktopAreDiskettes) {
+TEST(System, OnlyRemovableVolumesMountedByTheDesktopAreDiskettes) {
+  const ClassFolder system;
+  const std::filesystem::path devices = system.Path();
+  for (const char* const place : {"ata1/sda/sda2", "usb2/sdb/sdb1", "usb3/sr0"}) {
+    std::filesystem::create_directories(devices / place);
+    std::filesystem::create_symlink(place, devices / std::filesystem::path(place).filename());
+  }
   std::istringstream mounts(
       "/dev/sda1 / ext4 rw 0 0\n"
+      "/dev/sda2 /media/ecole/Windows ntfs rw 0 0\n"
       "/dev/sdb1 /media/ecole/MA\\040CLE vfat rw 0 0\n"
       "/dev/sr0 /media/ecole/CD iso9660 ro 0 0\n"
       "tmpfs /run/media/x tmpfs rw 0 0\n");
-  EXPECT_EQ(RemovableVolumes(mounts), Names{"/media/ecole/MA CLE"});
+  EXPECT_EQ(RemovableVolumes(mounts, devices), Names{"/media/ecole/MA CLE"});
 }
 
 }  // namespace

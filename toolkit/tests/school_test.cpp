@@ -40,6 +40,23 @@ TEST(MainLoop, HandlesAFailedStartAndKeepsASecondCopyOut) {
   EXPECT_EQ(second.Ended(), Ending::HandOver);
 }
 
+TEST(MainLoop, SaysThatASaveFailedBeforeTheProgramsOwnMessage) {
+  ClassFolder folder;
+  std::ignore = folder.Files().Subfolder("list");
+  const Player player(
+      [](Machine& m) {
+        return RunMainLoop(m, {.start = [&] { m.files.Overwrite("list", "x"); },
+                               .turn =
+                                   [&] {
+                                     return ConfirmQuit(m, {{25, 1}, {kWhite}});
+                                   },
+                               .on_failure = [&] { m.screen.Print("ERREUR"); }});
+      },
+      folder.Path());
+  EXPECT_TRUE(player.Glimpsed("Je n'ai pas pu enregistrer."));
+  EXPECT_TRUE(Shows(player, "ERREUR"));
+}
+
 TEST(Diskette, SaysItIsDoneOnlyWhenItIs) {
   const ClassFolder diskette;
   const Program program = ProgramOf([](Machine& m) {

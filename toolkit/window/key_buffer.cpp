@@ -46,17 +46,26 @@ std::optional<Key> NameOf(const SDL_Keysym& pressed) {
   return std::nullopt;
 }
 
+// The screen lacks most accented capitals. With Caps Lock the others are made small too, so that a name is the
+// same with and without it.
+std::optional<char> CharacterFor(char32_t typed, bool caps_lock) {
+  const std::optional<char> character = cp437::Encode(typed);
+  const bool accented_capital = typed >= U'À' && typed <= U'Ý' && typed != U'×';
+  return accented_capital && (caps_lock || !character) ? cp437::Encode(typed - U'À' + U'à') : character;
+}
+
 }  // namespace
 
 void KeyBuffer::Serve(const SDL_Event& event) {
   if (event.type == SDL_KEYDOWN) {
     decimal_key_down_ = event.key.keysym.scancode == SDL_SCANCODE_KP_PERIOD;
+    caps_lock_ = (event.key.keysym.mod & KMOD_CAPS) != 0;
     const std::optional<Key> key = NameOf(event.key.keysym);
     // Held down, the screen-copy key would empty the paper tray.
     if (key && (key != Key::PrintScreen || event.key.repeat == 0)) Add(*key);
   } else if (event.type == SDL_TEXTINPUT) {
     for (std::string_view text = event.text.text; !text.empty();) {
-      const std::optional<char> character = cp437::Encode(cp437::TakeCharacter(text));
+      const std::optional<char> character = CharacterFor(cp437::TakeCharacter(text), caps_lock_);
       // Some French layouts put a comma on the keypad's decimal key.
       if (character && IsPrintable(KeyOf(*character))) Add(KeyOf(decimal_key_down_ ? '.' : *character));
     }

@@ -23,6 +23,7 @@ class KeyBuffer {
 
   std::deque<Key> keys_;
   bool decimal_key_down_ = false;
+  bool caps_lock_ = false;
 };
 
 }  // namespace preau

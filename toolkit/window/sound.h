@@ -9,7 +9,7 @@
 namespace preau {
 
 /// Square waves. The device is open only around the times when there is something to play, since an open one
-/// keeps the processor busy; without one, nothing is heard and nothing else changes. `SDL_Quit` closes it.
+/// keeps the processor busy; without one, nothing is heard and nothing else changes.
 class Sound {
  public:
   void Play(double hertz, Seconds length, Seconds now);

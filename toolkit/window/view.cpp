@@ -41,7 +41,9 @@ View::Library::Library() {
 View::Shape View::FirstShape() {
   Shape shape;
   if (const char* const left = std::getenv(kShapeVariable)) {
-    if (std::istringstream(left) >> shape.width >> shape.height >> shape.full_screen) return shape;
+    if (std::istringstream(left) >> shape.width >> shape.height >> shape.monitor >> shape.maximised >>
+        shape.full_screen)
+      return shape;
     shape = {};
   }
   constexpr int kTitleBar = 40;
@@ -50,11 +52,14 @@ View::Shape View::FirstShape() {
   return shape;
 }
 
-View::View(const std::string& title)
-    : window_(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shape_.width,
-                               shape_.height,
-                               SDL_WINDOW_RESIZABLE | (shape_.full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)),
-              SDL_DestroyWindow) {
+SDL_Window* View::Open(const std::string& title, const Shape& shape) {
+  const int place = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(shape.monitor));
+  return SDL_CreateWindow(title.c_str(), place, place, shape.width, shape.height,
+                          SDL_WINDOW_RESIZABLE | (shape.maximised ? SDL_WINDOW_MAXIMIZED : 0) |
+                              (shape.full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+}
+
+View::View(const std::string& title) : window_(Open(title, shape_), SDL_DestroyWindow) {
   if (!window_) FailToOpen();
   SDL_StartTextInput();
 }
@@ -93,7 +98,9 @@ bool View::Serve(const SDL_Event& event) {
   if (event.type == SDL_WINDOWEVENT) {
     const int what = event.window.event;
     damaged_ = damaged_ || what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED;
-    if (what == SDL_WINDOWEVENT_RESIZED && !shape_.full_screen) shape_ = {event.window.data1, event.window.data2};
+    if (shape_.full_screen) return true;
+    shape_.maximised = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MAXIMIZED) != 0;
+    if (what == SDL_WINDOWEVENT_RESIZED && !shape_.maximised) shape_ = {event.window.data1, event.window.data2};
     return true;
   }
   if (event.type != SDL_KEYDOWN) return false;
@@ -108,7 +115,8 @@ bool View::Serve(const SDL_Event& event) {
 
 void View::LeaveShapeToSuccessor() const {
   std::ostringstream text;
-  text << shape_.width << ' ' << shape_.height << ' ' << shape_.full_screen;
+  text << shape_.width << ' ' << shape_.height << ' ' << std::max(0, SDL_GetWindowDisplayIndex(window_.get()))
+       << ' ' << shape_.maximised << ' ' << shape_.full_screen;
   setenv(kShapeVariable, text.str().c_str(), 1);
 }
 

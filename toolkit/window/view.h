@@ -33,10 +33,13 @@ class View {
   struct Shape {
     int width = 960;
     int height = 720;
+    int monitor = 0;
+    bool maximised = false;
     bool full_screen = false;
   };
 
   static Shape FirstShape();
+  static SDL_Window* Open(const std::string& title, const Shape& shape);
   void Send(SDL_Surface* surface, Band band);
 
   Library library_;

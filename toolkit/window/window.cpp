@@ -92,16 +92,16 @@ class WindowHost final : public Host {
 
 int RunInWindow(std::string_view name, const Program& program) {
   try {
-    Successor successor;
-    {
-      WindowHost host(name);
-      Machine machine(host, ".");
-      const Ending ending = RunProgram(machine, program);
-      if (ending != Ending::HandOver) return ending == Ending::Quit ? EXIT_SUCCESS : EXIT_FAILURE;
+    WindowHost host(name);
+    Machine machine(host, ".");
+    // The window is never closed by SDL: it goes with the process. SDL 2.26 may still have a wake-up call on its
+    // way to it, and on a busy computer Xlib then ends the process before its successor has started.
+    const Ending ending = RunProgram(machine, [&](Machine& m) {
+      if (const Ending own = program(m); own != Ending::HandOver) return own;
       host.LeaveShapeToSuccessor();
-      successor = machine.successor;
-    }
-    HandOver(name, successor);
+      HandOver(name, m.successor);
+    });
+    std::_Exit(ending == Ending::Quit ? EXIT_SUCCESS : EXIT_FAILURE);
   } catch (const RunFailure& failure) {
     ReportOnErrorOutput(name, failure.what());
   }

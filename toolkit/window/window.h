@@ -6,8 +6,8 @@
 
 namespace preau {
 
-/// The whole of a `main`: runs a program in a window, on the current folder, and gives its exit status.
-/// When the program hands over, its successor takes the place of this process.
+/// The whole of a `main`: runs a program in a window, on the current folder, then ends the process or puts
+/// the program's successor in its place. Comes back, with an exit status, only when no window can be opened.
 int RunInWindow(std::string_view name, const Program& program);
 
 }  // namespace preau
