@@ -50,7 +50,7 @@ class Window : public ::testing::Test {
   ::testing::AssertionResult Shows(const std::string& executable, std::string_view text) {
     const bool open = Eventually([&] { return desktop_.FocusedTitle().ends_with(Upper(executable)); });
     std::string screen;
-    if (open && Eventually([&] { return Contains(screen = ScreenCopy(), text); }) && desktop_.ShowsSomething()) {
+    if (open && Eventually([&] { return Contains(screen = ScreenCopy(), text) && desktop_.ShowsSomething(); })) {
       return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << desktop_.FocusedTitle() << " shows\n" << ToUtf8(screen);

@@ -11,7 +11,7 @@ std::optional<Key> Keyboard::WaitUntil(Seconds deadline, Stir stir) { return Awa
 std::optional<Key> Keyboard::TakePending() {
   if (unread_) return std::exchange(unread_, std::nullopt);
   std::optional<Key> key;
-  while ((key = host_.TakeKey()) == Key::PrintScreen) printer_.CopyScreen(display_);
+  while ((key = host_.TakeKey()) == Key::PrintScreen) copy_due_ = true;
   return key;
 }
 
@@ -25,6 +25,7 @@ void Keyboard::DropAll() {
 
 std::optional<Key> Keyboard::Await(std::optional<Seconds> deadline, Stir stir) {
   if (unread_) return std::exchange(unread_, std::nullopt);
+  if (std::exchange(copy_due_, false)) printer_.CopyScreen(display_);
   const Seconds start = host_.Now();
   std::optional<Key> key;
   while ((key = host_.AwaitKey(display_, deadline)) == Key::PrintScreen) printer_.CopyScreen(display_);

@@ -41,6 +41,8 @@ class Keyboard {
   Random& random_;
   Printer& printer_;
   std::optional<Key> unread_;
+  /// The screen-copy key was typed ahead: it waits until the screen is complete.
+  bool copy_due_ = false;
 };
 
 }  // namespace preau

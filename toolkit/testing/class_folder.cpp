@@ -1,5 +1,8 @@
 #include "toolkit/testing/class_folder.h"
 
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -12,13 +15,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Every save is synced, which costs nothing in memory. But a container's is small, and may run no command.
+fs::path ParentFolder() {
+  constexpr const char* kMemory = "/dev/shm";
+  constexpr unsigned long kRoomNeeded = 500'000'000;
+  struct statvfs memory {};
+  const bool fit = statvfs(kMemory, &memory) == 0 && access(kMemory, W_OK) == 0 &&
+                   (memory.f_flag & ST_NOEXEC) == 0 && memory.f_bavail * memory.f_frsize >= kRoomNeeded;
+  return fit ? kMemory : fs::temp_directory_path();
+}
+
 std::string MakeFolder() {
-  // Every save is synced: in memory, that costs nothing.
-  for (const fs::path& parent : {fs::path("/dev/shm"), fs::temp_directory_path()}) {
-    std::string path = parent / "preau-XXXXXX";
-    if (mkdtemp(path.data()) != nullptr) return path;
-  }
-  throw std::runtime_error("no temporary folder");
+  std::string path = ParentFolder() / "preau-XXXXXX";
+  if (mkdtemp(path.data()) == nullptr) throw std::runtime_error("no temporary folder");
+  return path;
 }
 
 }  // namespace
