@@ -36,6 +36,12 @@ struct Area {
   Rows rows;
 };
 
+/// The size of the usual text screen.
+inline constexpr int kScreenColumns = 80;
+inline constexpr int kScreenRows = 25;
+
+constexpr Area FullRows(int top, int bottom) { return {Cols{1, kScreenColumns}, Rows{top, bottom}}; }
+
 /// A pixel, from (0, 0) at the top left.
 struct Point {
   int x = 0;
@@ -44,6 +50,9 @@ struct Point {
   constexpr Point operator+(Point other) const { return {x + other.x, y + other.y}; }
   bool operator==(const Point&) const = default;
 };
+
+/// The top left pixel of a character of the 640 x 480 screen.
+constexpr Point PixelOf(Cell cell) { return {8 * (cell.col - 1), 16 * (cell.row - 1)}; }
 
 /// A rectangle of pixels by two opposite corners, both included.
 struct Rect {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "toolkit/platform/text_device.h"
@@ -22,6 +23,13 @@ class ItemReader {
   /// A string of at most `longest` characters.
   std::string String(int longest);
   std::vector<std::string> Strings(int count, int longest = INT_MAX);
+  /// A count within the limits, then that many records, each given by `read(*this)`.
+  template <typename Reader>
+  auto List(int fewest, int most, Reader read) {
+    std::vector<std::invoke_result_t<Reader, ItemReader&>> records;
+    for (int left = Integer(fewest, most); left > 0; --left) records.push_back(read(*this));
+    return records;
+  }
   /// The rest of the line, commas and quotes included.
   std::string Line();
 

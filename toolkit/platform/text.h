@@ -1,6 +1,8 @@
 // Small operations on CP437 texts, and the way numbers are written.
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -17,6 +19,23 @@ constexpr int Count(const Range& range) {
   return static_cast<int>(std::size(range));
 }
 constexpr int Length(std::string_view text) { return Count(text); }
+
+/// The place of the first element whose `key` is that value.
+template <typename Range, typename Value, typename Key = std::identity>
+std::optional<int> IndexOf(const Range& range, const Value& value, Key key = {}) {
+  const auto found = std::ranges::find(range, value, key);
+  return found == std::end(range) ? std::nullopt : std::optional(static_cast<int>(found - std::begin(range)));
+}
+
+/// Replaces the element that has the same `key`, or else appends.
+template <typename T, typename Key>
+void Put(std::vector<T>& list, const T& element, Key key) {
+  if (const std::optional<int> place = IndexOf(list, std::invoke(key, element), key)) {
+    list[*place] = element;
+  } else {
+    list.push_back(element);
+  }
+}
 
 /// A character's code, 0 to 255. A plain char is negative for accented letters: compare codes.
 constexpr int Code(char c) { return static_cast<unsigned char>(c); }
@@ -75,6 +94,9 @@ std::optional<double> ParseReal(std::string_view text);
 
 /// The nearest whole number, a half going to the even neighbour.
 int Nearest(double value);
+
+/// The whole number nearest to what a text holds; 0 when it holds no number.
+inline int NumberIn(std::string_view text) { return Nearest(ParseReal(text).value_or(0)); }
 
 /// Stored scores are 16-bit numbers: they stop at their limits instead of overflowing.
 int Saturated(long long value);

@@ -1,5 +1,6 @@
 #include "toolkit/school/main_loop.h"
 
+#include <exception>
 #include <utility>
 
 #include "toolkit/school/notice.h"
@@ -45,6 +46,23 @@ Ending RunMainLoop(Machine& m, const MainLoop& loop) {
       if (dynamic_cast<const SaveFailure*>(&failure) != nullptr) not_saved = failure.what();
     }
   }
+}
+
+void LoadEach(Machine& m, std::initializer_list<std::function<void()>> loads) {
+  std::exception_ptr first;
+  for (const auto& load : loads) {
+    try {
+      load();
+    } catch (const RunFailure& failure) {
+      if (first) m.Report(failure);
+      if (!first) first = std::current_exception();
+    }
+  }
+  if (first) std::rethrow_exception(first);
+}
+
+void ShowLabel(Machine& m, std::string_view label, Ink ink, int col) {
+  m.screen.Print({1, col}, ink, Left(label, m.screen.Width() - col + 1));
 }
 
 std::optional<Ending> ConfirmQuit(Machine& m, const QuitQuestion& question) {

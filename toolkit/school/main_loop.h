@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -20,6 +21,13 @@ struct MainLoop {
 
 /// Runs a program that has the folder to itself. If another copy has it, says so and goes back to the launcher.
 Ending RunMainLoop(Machine& m, const MainLoop& loop);
+
+/// For a start that reads several files: a damaged one does not keep the others from being read. The first
+/// failure is raised at the end; the others are reported.
+void LoadEach(Machine& m, std::initializer_list<std::function<void()>> loads);
+
+/// The school's label, at the top right of a title screen, cut at the screen's edge.
+void ShowLabel(Machine& m, std::string_view label, Ink ink, int col = 70);
 
 struct QuitQuestion {
   Cell at;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct Choice {
 
   [[nodiscard]] bool Confirmed() const { return key == Key::Enter; }
   [[nodiscard]] bool Escaped() const { return key == Key::Escape; }
+  [[nodiscard]] std::optional<int> Item() const { return Confirmed() ? std::optional(item) : std::nullopt; }
   /// The confirmed item; `otherwise` after any other key.
   [[nodiscard]] int ItemOr(int otherwise) const { return Confirmed() ? item : otherwise; }
 };
@@ -55,6 +57,14 @@ Choice UntilEnterOrEscape(int selected, Menu menu) {
   Choice choice = menu(selected);
   while (!choice.Confirmed() && !choice.Escaped()) choice = menu(choice.item);
   return choice;
+}
+
+/// The same for a menu that Escape does not leave. Gives the item.
+template <typename Menu>
+int UntilEnter(int selected, Menu menu) {
+  Choice choice = menu(selected);
+  while (!choice.Confirmed()) choice = menu(choice.item);
+  return choice.item;
 }
 
 }  // namespace preau

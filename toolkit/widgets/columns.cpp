@@ -29,9 +29,13 @@ Painter PainterOf(Machine& m, const ColumnList& list) {
 }  // namespace
 
 Choice ChooseInList(Machine& m, const ColumnList& list, int selected, const Navigator& navigate) {
-  const Painter paint = PainterOf(m, list);
-  for (int item = 0; item < Count(list.items); ++item) paint(item, false);
-  return Choose(m, list.polling, selected, paint, navigate);
+  return ChooseInList(m, Count(list.items), list.polling, selected, PainterOf(m, list), navigate);
+}
+
+Choice ChooseInList(Machine& m, int count, const Polling& polling, int selected, const Painter& paint,
+                    const Navigator& navigate) {
+  for (int item = 0; item < count; ++item) paint(item, false);
+  return Choose(m, polling, selected, paint, navigate);
 }
 
 Step ColumnStep(const ColumnList& list, Key key, int selected) {

@@ -25,6 +25,10 @@ struct ColumnList {
 /// Draws a list that is not empty, its selection in reversed colours, and runs the key loop.
 Choice ChooseInList(Machine& m, const ColumnList& list, int selected, const Navigator& navigate);
 
+/// The same for `count` items that the caller paints.
+Choice ChooseInList(Machine& m, int count, const Polling& polling, int selected, const Painter& paint,
+                    const Navigator& navigate);
+
 /// Up and Down wrap round; Left and Right stop at the first and the last item; Home and End go there.
 Step ColumnStep(const ColumnList& list, Key key, int selected);
 

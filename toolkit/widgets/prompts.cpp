@@ -16,4 +16,12 @@ void PauseForKey(Machine& m, std::string_view text) {
   if (IsPrintable(key)) m.screen.Print(std::string{CharacterOf(key)});
 }
 
+Key AwaitOneOf(Machine& m, std::initializer_list<Key> keys) {
+  while (true) {
+    const Key pressed = m.keyboard.Wait();
+    const Key key = IsPrintable(pressed) ? KeyOf(Upper(CharacterOf(pressed))) : pressed;
+    if (IndexOf(keys, key)) return key;
+  }
+}
+
 }  // namespace preau

@@ -1,6 +1,7 @@
 // Waiting for a key, or for some time.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include "toolkit/platform/machine.h"
@@ -26,6 +27,9 @@ inline void CONTINUE(Machine& m, Cell at, Ink ink) { AwaitPrompt(m, {at, ink}); 
 
 /// Shows `text` at the start of row 25, in the ink in force, and leaves it there. Enter does not end the wait.
 void PauseForKey(Machine& m, std::string_view text);
+
+/// Ignores every other key. A small letter counts as its capital, and is given back as that.
+Key AwaitOneOf(Machine& m, std::initializer_list<Key> keys);
 
 /// Lets time pass. Keys pressed meanwhile stay waiting.
 inline void DELAI(Machine& m, Seconds length) { m.clock.Wait(length); }
