@@ -1,6 +1,5 @@
 #include "cabinet/classroom.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "cabinet/game.h"
@@ -32,9 +31,7 @@ void LoadClassroom(Folder& files, Classroom& classroom) {
 }
 
 std::optional<int> FindPupil(const Classroom& classroom, std::string_view name) {
-  const auto found = std::ranges::find(classroom.pupils, name, &Pupil::name);
-  if (found == classroom.pupils.end()) return std::nullopt;
-  return static_cast<int>(found - classroom.pupils.begin());
+  return IndexOf(classroom.pupils, name, &Pupil::name);
 }
 
 ItemWriter PupilItems(const std::vector<Pupil>& pupils) {

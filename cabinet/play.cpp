@@ -6,20 +6,20 @@
 #include "cabinet/drawing.h"
 #include "cabinet/game.h"
 #include "cabinet/panels.h"
+#include "toolkit/widgets/prompts.h"
 
 namespace preau::cabinet {
 namespace {
 
-enum class Outcome { Stopped, WonInTime, WonTooLate, Exploded };
+enum class Outcome { Left, WonInTime, WonTooLate, Exploded };
 
 constexpr Cell kVerdictAt{24, 2};
 
 bool ConfirmStop(Machine& m) {
   ShowGameMessage(m, Message::AskStop);
-  char reply = '\0';
-  while (reply != 'O' && reply != 'N') reply = Upper(CharacterOf(m.keyboard.Wait()));
+  const Key reply = AwaitOneOf(m, {KeyOf('O'), KeyOf('N')});
   ClearMessage(m);
-  return reply == 'O';
+  return reply == KeyOf('O');
 }
 
 void Penalise(Machine& m, Game& game, int points) {
@@ -67,7 +67,7 @@ Outcome PlayLevel(Machine& m, Game& game) {
     const auto [key, text] = EditLine(m, game.armed);
     const int value = text.empty() ? 0 : std::stoi(text);
     if (key == Key::Escape) {
-      if (ConfirmStop(m)) return Outcome::Stopped;
+      if (ConfirmStop(m)) return Outcome::Left;
     } else if (key == Key::F4) {
       Help(m, game);
     } else if (key == Key::F6) {
@@ -114,7 +114,7 @@ void PlayCabinet(Machine& m, Classroom& classroom, int pupil) {
   ShowStartNumber(m, game.number);
 
   const Outcome outcome = PlayLevel(m, game);
-  if (outcome == Outcome::Stopped) return;
+  if (outcome == Outcome::Left) return;
   if (outcome == Outcome::WonInTime) {
     std::vector<Pupil> pupils = classroom.pupils;
     pupils[pupil].level = std::min(level + 1, kTopLevel);

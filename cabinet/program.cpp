@@ -14,16 +14,16 @@ namespace {
 
 enum MainItem { kPlay, kDiskette, kRules, kResults, kLauncher, kQuit };
 
-void DrawTitleScreen(Machine& m, std::string_view label) {
+void ShowTitleScreen(Machine& m, std::string_view label) {
   DrawCabinet(m);
-  m.screen.Print({1, 70}, {kLightGreen}, Left(label, 11));
+  ShowLabel(m, label, {kLightGreen});
   m.draw.FillBox({{392, 8}, {631, 36}}, kLightGreen);
   m.draw.FillBox({{416, 12}, {607, 32}}, kBlack);
   m.screen.Print({3, 53}, {kWhite}, "   L '  T O L V E N A   ");
   m.screen.Print({4, 53}, " A U X    T R E S O R S ");
 }
 
-void StoreLevel(Machine& m, const Classroom& classroom) {
+void StoreResults(Machine& m, const Classroom& classroom) {
   StoreOnDiskette(m, [&](const std::string& name) -> std::optional<DisketteFile> {
     const std::optional<int> pupil = FindPupil(classroom, name);
     if (!pupil) return std::nullopt;
@@ -33,7 +33,7 @@ void StoreLevel(Machine& m, const Classroom& classroom) {
 
 std::optional<Ending> RunMainMenu(Machine& m, Classroom& classroom) {
   m.screen.SetMode(Mode::Graphics200);
-  DrawTitleScreen(m, classroom.label);
+  ShowTitleScreen(m, classroom.label);
   const Menu menu{
       .items = {"          J   E   U  ...", "Stocker résultats sur TA DISQ."_cp, "         REGLE du jeu...",
                 "    VOIR les résultats ...    "_cp, "        Retour à DEPART"_cp, "            QUITTER"},
@@ -44,7 +44,7 @@ std::optional<Ending> RunMainMenu(Machine& m, Classroom& classroom) {
     case kPlay:
       if (const std::optional<int> pupil = EnterPupilName(m, classroom)) PlayCabinet(m, classroom, *pupil);
       break;
-    case kDiskette: StoreLevel(m, classroom); break;
+    case kDiskette: StoreResults(m, classroom); break;
     case kRules: ShowRules(m); break;
     case kResults: TeacherMenu(m, classroom); break;
     case kLauncher: return ReturnToLauncher(m);

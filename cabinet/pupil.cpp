@@ -14,9 +14,7 @@ bool HasPlayedBefore(Machine& m) {
   ShowPage(m, {"  Je ne te connais pas.", "  As-tu déjà joué avec TOLVENA ?"_cp});
   const Menu menu{
       .items = {"     O  U  I     ", "     N  O  N     "}, .origin = {8, 10}, .frame = kYellow, .text = kWhite};
-  Choice choice = MenuSelect(m, menu);
-  while (!choice.Confirmed()) choice = MenuSelect(m, menu, choice.item);
-  return choice.item == 0;
+  return UntilEnter(0, [&](int item) { return MenuSelect(m, menu, item); }) == 0;
 }
 
 std::optional<int> RegisterPupil(Machine& m, Classroom& classroom, const std::string& name) {

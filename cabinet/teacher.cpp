@@ -49,7 +49,7 @@ bool CheckAccessCode(Machine& m, const Classroom& classroom) {
   const std::string typed = ReadHiddenLine(m);
   if (typed.empty()) return false;
   if (Opens(typed, classroom.access_codes)) {
-    EFFACE(m, {Cols{1, 80}, Rows{22, 23}}, {kWhite});
+    EFFACE(m, FullRows(22, 23), {kWhite});
     return true;
   }
   m.screen.Print({kYellow}, " MAUVAIS CODE ");

@@ -27,8 +27,7 @@ PupilCard LoadPupilCard(Folder& files, const Pupil& pupil) {
     PupilCard card{{pupil.file_base, items.String()}};
     // The card goes back where it came from, whatever file base it holds.
     items.String();
-    card.records.resize(items.Integer(0));
-    for (ResultRecord& record : card.records) record = ReadRecord(items);
+    card.records = items.List(0, INT16_MAX, ReadRecord);
     for (CategoryCounter& counter : card.counters) counter = items.Integer(0);
     return card;
   });

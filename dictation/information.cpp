@@ -1,6 +1,6 @@
 #include "dictation/information.h"
 
-#include "dictation/controls.h"
+#include "dictation/widgets.h"
 #include "toolkit/widgets/page.h"
 
 namespace preau::dictation {

@@ -1,10 +1,10 @@
 #include "dictation/program.h"
 
 #include "dictation/card.h"
-#include "dictation/controls.h"
 #include "dictation/information.h"
 #include "dictation/pupil.h"
 #include "dictation/teacher.h"
+#include "dictation/widgets.h"
 #include "toolkit/school/diskette.h"
 #include "toolkit/school/main_loop.h"
 #include "toolkit/widgets/page.h"
@@ -24,10 +24,10 @@ constexpr auto kBanner = std::to_array<PageItem>({
     "     ██    ██    ██    ██ ██    ███████  ██   ██  ██   ██  ██       ██         "_cp,
     "     ██    ██    ██    ██  ██   ██   ██  ██  ██   ██   ██  ██       ██         "_cp,
     "     ██    ██  ██████  ██   ██  ██   ██  █████     █████   ███████  ███████    "_cp,
-    Framed{{Cols{1, 80}, Rows{2, 12}}, {kLightGreen, kBlue}, Frame::Double},
+    Framed{FullRows(2, 12), {kLightGreen, kBlue}, Frame::Double},
 });
 
-void StoreCard(Machine& m, const RegisterFile& school) {
+void StoreResults(Machine& m, const RegisterFile& school) {
   StoreOnDiskette(m, [&](const std::string& name) -> std::optional<DisketteFile> {
     const Pupil* const pupil = school.Find(name);
     if (pupil == nullptr) return std::nullopt;
@@ -36,7 +36,8 @@ void StoreCard(Machine& m, const RegisterFile& school) {
 }
 
 std::optional<Ending> RunMainMenu(Machine& m, RegisterFile& school) {
-  ShowPage(m, {Cleared{{kLightRed}}, "MIRADOLE", Cell{1, 70}, Ink{kLightGreen}, Left(school.label, 11)});
+  ShowPage(m, {Cleared{{kLightRed}}, "MIRADOLE"});
+  ShowLabel(m, school.label, {kLightGreen});
   ShowPage(m, kBanner);
   const Items items = {
       "            TRAVAIL des élèves...            "_cp, " Enregistrer les résultats sur TA DISQUETTE  "_cp,
@@ -45,10 +46,10 @@ std::optional<Ending> RunMainMenu(Machine& m, RegisterFile& school) {
   };
   switch (MenuSelect(m, {items, {15, 20}, {kBlack, kCyan}, kYellow, Frame::Double}).ItemOr(kQuit)) {
     case kWork: LoginPupil(m, school); break;
-    case kDiskette: StoreCard(m, school); break;
+    case kDiskette: StoreResults(m, school); break;
     case kInformation: ShowInformation(m); break;
     case kResults:
-      if (CheckAccessCode(m, school.code)) TeacherMenu(m, school);
+      if (CheckAccessCode(m, school.access_codes)) TeacherMenu(m, school);
       break;
     case kLauncher: m.screen.SetInk({kGrey}); return ReturnToLauncher(m);
     default: return ConfirmQuit(m, {{25, 1}, {kYellow}, " QUITTER ? Confirmez  O/N       "});

@@ -1,8 +1,8 @@
 #include "dictation/pupil.h"
 
-#include "dictation/controls.h"
 #include "dictation/exercise.h"
 #include "dictation/revision.h"
+#include "dictation/widgets.h"
 #include "toolkit/school/names.h"
 #include "toolkit/widgets/editor.h"
 #include "toolkit/widgets/page.h"
@@ -23,9 +23,7 @@ std::string EnterPupilName(Machine& m) {
 bool AskIfNew(Machine& m) {
   ShowPage(m, {" Je ne te connais pas.", " As-tu déjà travaillé avec moi?"_cp});
   const Menu menu{{" O U I ", " N O N "}, {11, 10}, {kWhite}, kLightGreen, Frame::Double};
-  Choice choice = MenuSelect(m, menu);
-  while (!choice.Confirmed()) choice = MenuSelect(m, menu, choice.item);
-  if (choice.item == 1) return true;
+  if (UntilEnter(0, [&](int item) { return MenuSelect(m, menu, item); }) == 1) return true;
 
   ShowPage(m, {Cell{16, 1}, Ink{kWhite}, " Tu n'as pas écrit ton nom comme la dernière fois."_cp});
   PressAnyKey(m);

@@ -10,11 +10,13 @@ namespace {
 constexpr const char* kRegisterFile = "eleves.mrd";
 constexpr int kLongestFileBase = 8;
 
+Pupil ReadPupil(ItemReader& items) { return {items.String(kLongestFileBase), items.String()}; }
+
 void SavePupilList(Folder& files, const RegisterFile& school) {
   ItemWriter items;
   items.PrintNumber(1);
   items.WriteString(school.label);
-  items.WriteLine({Quoted(school.code.as_typed), Quoted(school.code.in_capitals)});
+  items.WriteLine({Quoted(school.access_codes[0]), Quoted(school.access_codes[1])});
   items.PrintNumber(Count(school.pupils));
   for (const Pupil& pupil : school.pupils) {
     items.WriteString(pupil.file_base);
@@ -42,21 +44,20 @@ std::string FileBase(std::string_view name) { return Left(name, kLongestFileBase
 RegisterFile LoadRegister(Folder& files) {
   return files.Read(kRegisterFile, [](ItemReader& items) {
     items.SkipIntegers(1);
-    RegisterFile school{.label = items.String(), .code = {items.String(), items.String()}, .pupils = {}};
-    school.pupils.resize(items.Integer(0, kMostPupils));
-    for (Pupil& pupil : school.pupils) pupil = {items.String(kLongestFileBase), items.String()};
-    return school;
+    return RegisterFile{.label = items.String(),
+                        .access_codes = {items.String(), items.String()},
+                        .pupils = items.List(0, kMostPupils, ReadPupil)};
   });
 }
 
 void SetAccessCode(Folder& files, RegisterFile& school, const std::string& code) {
   const AccessCode changed{code, Upper(code)};
   SavePupilList(files, {school.label, changed, school.pupils});
-  school.code = changed;
+  school.access_codes = changed;
 }
 
 void SetPupils(Folder& files, RegisterFile& school, const std::vector<Pupil>& pupils) {
-  SavePupilList(files, {school.label, school.code, pupils});
+  SavePupilList(files, {school.label, school.access_codes, pupils});
   school.pupils = pupils;
 }
 

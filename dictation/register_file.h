@@ -1,6 +1,7 @@
 // The file that the program reads once, at start: the label, the access code and the pupils.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +12,8 @@ namespace preau::dictation {
 
 inline constexpr int kMostPupils = 40;
 
-struct AccessCode {
-  std::string as_typed;
-  std::string in_capitals;
-};
+/// As it was typed, and in capitals.
+using AccessCode = std::array<std::string, 2>;
 
 struct Pupil {
   /// Names the card's file.
@@ -24,7 +23,7 @@ struct Pupil {
 
 struct RegisterFile {
   std::string label;
-  AccessCode code;
+  AccessCode access_codes;
   std::vector<Pupil> pupils;
 
   /// The last pupil of that name, whatever its case; null when there is none.

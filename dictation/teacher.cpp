@@ -1,7 +1,7 @@
 #include "dictation/teacher.h"
 
-#include "dictation/controls.h"
 #include "dictation/listings.h"
+#include "dictation/widgets.h"
 #include "toolkit/school/access_code.h"
 #include "toolkit/school/names.h"
 #include "toolkit/widgets/page.h"
@@ -11,11 +11,11 @@ namespace {
 
 enum TeacherItem { kShowCard, kPrintAll, kDeleteOne, kDeleteAll, kChangeCode, kBack };
 
-enum class Then { TeacherMenu, MainMenu };
+enum class Next { TeacherMenu, MainMenu };
 
 constexpr Cell kCodeField{12, 38};
 /// Typing stops before the edge of the screen: a longer code could be set, but never entered.
-constexpr int kLongestCode = 80 - kCodeField.col;
+constexpr int kLongestCode = kScreenColumns - kCodeField.col;
 
 /// Whether the second of two entries was chosen.
 bool ChoosesSecond(Machine& m, const Items& items, Cell first_item, Colour colour) {
@@ -60,24 +60,24 @@ void ShowCategories(Machine& m, const PupilCard& card) {
                "    d'erreurs a été remis à zéro avant la révision."_cp});
 }
 
-Then ShowPupilCard(Machine& m, const Pupil& pupil) {
+Next ShowPupilCard(Machine& m, const Pupil& pupil) {
   const PupilCard card = LoadPupilCard(m.files, pupil);
   ShowRecords(m, card);
   ShowCategories(m, card);
-  if (!ChoosesSecond(m, {" Retour ", " Imprimer cette fiche "}, {22, 50}, kGrey)) return Then::TeacherMenu;
+  if (!ChoosesSecond(m, {" Retour ", " Imprimer cette fiche "}, {22, 50}, kGrey)) return Next::TeacherMenu;
   if (!PrinterIsReady(m, "Vérifiez que votre imprimante est bien prête. (ESC pour retour)"_cp)) {
-    return Then::MainMenu;
+    return Next::MainMenu;
   }
 
   Paper paper;
   PrintCardBody(paper, pupil.name, card);
   m.printer.Print(paper);
-  return Then::TeacherMenu;
+  return Next::TeacherMenu;
 }
 
-Then PrintAllCards(Machine& m, const RegisterFile& school) {
+Next PrintAllCards(Machine& m, const RegisterFile& school) {
   if (!PrinterIsReady(m, "Vérifiez que votre imprimante est bien prête.(ESC pour retour)"_cp)) {
-    return Then::MainMenu;
+    return Next::MainMenu;
   }
 
   Paper paper;
@@ -87,23 +87,22 @@ Then PrintAllCards(Machine& m, const RegisterFile& school) {
     paper.PrintLine(Repeat('-', 75));
   }
   m.printer.Print(paper);
-  return Then::TeacherMenu;
+  return Next::TeacherMenu;
 }
 
 bool ConfirmsDeletion(Machine& m, const Pupil& pupil) {
   constexpr int kRoomBesideMenu = 46;
   m.speaker.Beep();
-  ShowPage(m, {Blanked{{Cols{1, 80}, Rows{23, 23}}, {kGrey}}, Cell{22, 1}, Blinking(kWhite), "ATTENTION...",
-               Ink{kGrey}});
+  ShowPage(m, {Blanked{FullRows(23, 23), {kGrey}}, Cell{22, 1}, Blinking(kWhite), "ATTENTION...", Ink{kGrey}});
   for (const std::string& line : Wrap("Confirmez-vous la suppression de " + pupil.name + "?", kRoomBesideMenu)) {
     m.screen.PrintLine(line);
   }
   return Confirms(m, {22, 50}, kGrey);
 }
 
-Then DeletePupil(Machine& m, RegisterFile& school, int index) {
+Next DeletePupil(Machine& m, RegisterFile& school, int index) {
   const Pupil leaving = school.pupils[index];
-  if (!ConfirmsDeletion(m, leaving)) return Then::TeacherMenu;
+  if (!ConfirmsDeletion(m, leaving)) return Next::TeacherMenu;
 
   // The list goes first: whatever happens next, it names no card that is gone.
   std::vector<Pupil> staying = school.pupils;
@@ -111,14 +110,14 @@ Then DeletePupil(Machine& m, RegisterFile& school, int index) {
   SetPupils(m.files, school, staying);
   m.files.Remove(CardFile(leaving.file_base));
   if (staying.empty()) SayListIsEmpty(m);
-  return Then::MainMenu;
+  return Next::MainMenu;
 }
 
-Then DeleteAllPupils(Machine& m, RegisterFile& school) {
+Next DeleteAllPupils(Machine& m, RegisterFile& school) {
   ShowPage(m, {Cleared{Blinking(kWhite)}, Block{5, 32}, "A T T E N T I O N", "=================", Ink{kGrey},
                Cell{8, 16}, "Vous allez effacer TOUTES les fiches des élèves."_cp, Cell{10, 33}, "Confirmez-vous?",
                Framed{{Cols{12, 68}, Rows{7, 11}}, {kWhite}}});
-  if (!Confirms(m, {13, 37}, kWhite)) return Then::MainMenu;
+  if (!Confirms(m, {13, 37}, kWhite)) return Next::MainMenu;
 
   ShowPage(m, {Cell{17, 17}, Blinking(kWhite), "Etes-vous vraiment sûr de TOUT vouloir effacer?"_cp, Cell{18, 13},
                Ink{kGrey}, "Ecrivez OUI en toutes lettres? (Sinon tapez sur ENTER) ",
@@ -127,16 +126,16 @@ Then DeleteAllPupils(Machine& m, RegisterFile& school) {
     SetPupils(m.files, school, {});
     for (const std::string& card : m.files.List(kEveryCard)) m.files.Remove(card);
   }
-  return Then::MainMenu;
+  return Next::MainMenu;
 }
 
-Then ChangeCode(Machine& m, RegisterFile& school) {
+Next ChangeCode(Machine& m, RegisterFile& school) {
   ShowPage(m, {Cleared{{kGrey}}, "Ecrivez votre nouveau code:      (ENTER = retour)"});
   const std::string code = Left(ReadHiddenLine(m, kGrey), kLongestCode);
-  if (code.empty() || !AcceptText(m, code)) return Then::TeacherMenu;
+  if (code.empty() || !AcceptText(m, code)) return Next::TeacherMenu;
   SetAccessCode(m.files, school, code);
   PressAnyKey(m);
-  return Then::MainMenu;
+  return Next::MainMenu;
 }
 
 Choice AskWhichPupil(Machine& m, const RegisterFile& school) {
@@ -145,7 +144,7 @@ Choice AskWhichPupil(Machine& m, const RegisterFile& school) {
   return ChoosePupil(m, school.FileBases());
 }
 
-Then RunOneEntry(Machine& m, RegisterFile& school) {
+Next RunOneEntry(Machine& m, RegisterFile& school) {
   ShowPage(m, {Cleared{{kYellow}}, "FICHIER DES ELEVES:", "==================="});
   const Items items = {" Voir la fiche d'un élève "_cp, " Imprimer toutes les fiches ", " Supprimer un nom ",
                        " Supprimer TOUS les noms ",     " Changer le code secret ",     " Retour "};
@@ -154,22 +153,22 @@ Then RunOneEntry(Machine& m, RegisterFile& school) {
     case kPrintAll: return PrintAllCards(m, school);
     case kDeleteAll: return DeleteAllPupils(m, school);
     case kChangeCode: return ChangeCode(m, school);
-    case kBack: return Then::MainMenu;
+    case kBack: return Next::MainMenu;
     default: break;
   }
   const Choice pupil = AskWhichPupil(m, school);
-  if (pupil.Escaped()) return Then::MainMenu;
+  if (pupil.Escaped()) return Next::MainMenu;
   return item == kShowCard ? ShowPupilCard(m, school.pupils[pupil.item]) : DeletePupil(m, school, pupil.item);
 }
 
 }  // namespace
 
-bool CheckAccessCode(Machine& m, const AccessCode& code) {
+bool CheckAccessCode(Machine& m, const AccessCode& access_codes) {
   ShowPage(m, {Cleared{Blinking(kWhite)}, " Accès réservé au maître."_cp, "", Ink{kGrey},
                " (Le code est dans la documentation jointe à la disquette.)"_cp, Cell{10, 27}, Ink{kYellow},
                " Ecrivez le code d'accès :"_cp, kCodeField, Ink{kGrey}});
   const std::string typed = Upper(ReadHiddenLine(m, kGrey));
-  if (Opens(typed, code.as_typed) || Opens(typed, code.in_capitals)) return true;
+  if (Opens(typed, access_codes)) return true;
 
   m.speaker.Beep();
   m.screen.PrintLine("Mauvais code.");
@@ -182,7 +181,7 @@ void TeacherMenu(Machine& m, RegisterFile& school) {
     m.screen.Clear({kYellow});
     return SayListIsEmpty(m);
   }
-  for (Then then = Then::TeacherMenu; then == Then::TeacherMenu;) then = RunOneEntry(m, school);
+  for (Next next = Next::TeacherMenu; next == Next::TeacherMenu;) next = RunOneEntry(m, school);
 }
 
 }  // namespace preau::dictation

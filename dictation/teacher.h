@@ -7,7 +7,7 @@
 namespace preau::dictation {
 
 /// Whether the right code was typed.
-bool CheckAccessCode(Machine& m, const AccessCode& code);
+bool CheckAccessCode(Machine& m, const AccessCode& access_codes);
 
 void TeacherMenu(Machine& m, RegisterFile& school);
 

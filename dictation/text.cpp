@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "toolkit/platform/geometry.h"
 #include "toolkit/platform/text.h"
 
 namespace preau::dictation {
 namespace {
 
-constexpr int kScreenRows = 25;
-constexpr int kScreenColumns = 80;
 constexpr int kMostLines = 20;
 constexpr int kMostGaps = 40;
 constexpr int kMostEntries = 11;
@@ -23,8 +22,7 @@ void ReadLines(ItemReader& items, Text& text) {
   const int count = items.Integer(1) % 100;
   items.Require(count >= 1 && count <= kMostLines, "il faut de 1 à 20 lignes"_cp);
   text.spacing = items.Integer(1, kScreenRows);
-  text.lines.resize(count);
-  for (std::string& line : text.lines) line = items.String(kScreenColumns);
+  text.lines = items.Strings(count, kScreenColumns);
 }
 
 Cell ReadPlace(ItemReader& items, const Text& text) {
@@ -46,10 +44,7 @@ WordRecord ReadGap(ItemReader& items, const Text& text) {
 void ReadEntries(ItemReader& items, std::vector<WordRecord>& gaps) {
   std::vector<EndingSet> local(kLastSet - kLastBuiltInSet);
   const int count = items.Integer(0, Count(local));
-  for (int i = 0; i < count; ++i) {
-    local[i].resize(items.Integer(0, kMostEntries));
-    for (std::string& entry : local[i]) entry = items.String(kLongestAlternatives);
-  }
+  for (int i = 0; i < count; ++i) local[i] = items.Strings(items.Integer(0, kMostEntries), kLongestAlternatives);
   for (int number = 1; WordRecord & gap : gaps) {
     const std::string subject = "le trou" + Number(number++);
     gap.entries = gap.set > kLastBuiltInSet ? local[gap.set - kLastBuiltInSet - 1] : BuiltInSet(gap.set);
@@ -79,14 +74,12 @@ int LowestRowUsed(const Text& text) {
 Text ReadText(ItemReader& items) {
   Text text;
   ReadLines(items, text);
-  text.gaps.resize(items.Integer(0, kMostGaps));
-  for (WordRecord& gap : text.gaps) gap = ReadGap(items, text);
+  text.gaps = items.List(0, kMostGaps, [&](ItemReader&) { return ReadGap(items, text); });
   ReadEntries(items, text.gaps);
   for (int left = items.Integer(0, kMostCapitals); left > 0; --left) {
     text.gaps[items.Integer(1, Count(text.gaps)) - 1].capital = true;
   }
-  text.erased.resize(items.Integer(0, kMostErasedWords));
-  for (ErasedWord& erased : text.erased) erased = ReadErasedWord(items, text);
+  text.erased = items.List(0, kMostErasedWords, [&](ItemReader&) { return ReadErasedWord(items, text); });
   items.Require(LowestRowUsed(text) <= kScreenRows, "le texte ne laisse pas de place aux questions");
   return text;
 }

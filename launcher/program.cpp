@@ -1,7 +1,5 @@
 #include "launcher/program.h"
 
-#include <algorithm>
-
 #include "toolkit/platform/system.h"
 #include "toolkit/school/notice.h"
 #include "toolkit/widgets/menu.h"
@@ -51,8 +49,7 @@ Choice ChooseProgram(Machine& m, int selected) {
 Ending InitProgram(Machine& m) { return RunLauncher(m, PlacesOfThisUser(), Predecessor()); }
 
 Ending RunLauncher(Machine& m, const Places& places, const std::string& last_program) {
-  int selected = static_cast<int>(std::ranges::find(kEntries, last_program, &Entry::executable) - kEntries.begin());
-  if (selected == kQuit) selected = 0;
+  int selected = IndexOf(kEntries, last_program, &Entry::executable).value_or(0);
   while (true) {
     try {
       const Choice choice = ChooseProgram(m, selected);

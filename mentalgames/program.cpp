@@ -27,7 +27,7 @@ std::optional<Ending> RunMainMenu(Machine& m) {
   const TextMenu menu{.items = items, .origin = kMenuOrigin, .ink = {kWhite}, .tags = false};
   switch (MenuSelect(m, kMenuTitle, menu).ItemOr(kQuit)) {
     case kCastle:
-      if (CastleMenu(m) == Outcome::Escaped) ShowTitleScreen(m);
+      if (CastleMenu(m) == Outcome::Left) ShowTitleScreen(m);
       break;
     case kPuzzle: PuzzleMenu(m); break;
     case kDungeon: DungeonMenu(m); break;

@@ -23,9 +23,7 @@ PupilCard LoadPupilCard(Folder& files, const std::string& pupil) {
   return files.Read(CardFile(pupil), [&](ItemReader& items) {
     // The name in the file is for whoever opens it. The card goes back where it came from, whatever that says.
     items.String();
-    PupilCard card{pupil, std::vector<ResultRecord>(items.Integer(0))};
-    for (ResultRecord& result : card.results) result = ReadResult(items);
-    return card;
+    return PupilCard{pupil, items.List(0, INT16_MAX, ReadResult)};
   });
 }
 

@@ -1,9 +1,8 @@
 #include "numeration/classroom.h"
 
-#include <algorithm>
-
 #include "numeration/measures.h"
 #include "numeration/titles.h"
+#include "toolkit/platform/text.h"
 #include "toolkit/school/names.h"
 
 namespace preau::numeration {
@@ -15,8 +14,7 @@ constexpr const char* kPupilsFile = "nomelev.dxl";
 Settings ReadSettings(ItemReader& items) {
   Settings settings;
   items.SkipIntegers(2);
-  settings.first_code = items.String();
-  settings.second_code = items.String();
+  settings.access_codes = {items.String(), items.String()};
   items.SkipIntegers(4);
   settings.label = items.String();
   items.SkipIntegers(1);
@@ -28,7 +26,7 @@ PupilList LoadPupilList(Folder& files) { return ReadNameList(files, kPupilsFile,
 
 }  // namespace
 
-bool Classroom::Knows(const std::string& name) const { return std::ranges::count(pupils, name) > 0; }
+bool Classroom::Knows(const std::string& name) const { return IndexOf(pupils, name).has_value(); }
 
 void LoadClassroom(Folder& files, Classroom& classroom) {
   // The list comes first: damaged settings must not make every pupil a stranger, registered anew.

@@ -1,6 +1,7 @@
 // What the program reads once, at start: the settings and the pupil list.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,7 @@ using PupilList = std::vector<std::string>;
 
 struct Settings {
   /// Either one opens the teacher's protected entries.
-  std::string first_code;
-  std::string second_code;
+  std::array<std::string, 2> access_codes;
   std::string label;
   bool monochrome = false;
 };

@@ -32,14 +32,14 @@ Items MainItems() {
   };
 }
 
-void ShowTitle(Machine& m, std::string_view label) {
+void ShowTitleScreen(Machine& m, std::string_view label) {
   m.screen.SetMode(Mode::Text80);
-  ShowPage(
-      m, {Cleared{{kWhite}}, Cell{1, 2}, Ink{kLightRed}, "DAXILOPE", Cell{1, 72}, Ink{kLightGreen}, Left(label, 9),
-          Cell{4, 5}, Ink{kYellow}, " D  A  X  I  L  O  P  E ", Framed{{Cols{1, 80}, Rows{2, 6}}, {kYellow}}});
+  ShowPage(m, {Cleared{{kWhite}}, Cell{1, 2}, Ink{kLightRed}, "DAXILOPE"});
+  ShowLabel(m, label, {kLightGreen}, 72);
+  ShowPage(m, {Cell{4, 5}, Ink{kYellow}, " D  A  X  I  L  O  P  E ", Framed{FullRows(2, 6), {kYellow}}});
 }
 
-void StoreCard(Machine& m, const Classroom& classroom) {
+void StoreResults(Machine& m, const Classroom& classroom) {
   StoreOnDiskette(m, [&](const std::string& name) -> std::optional<DisketteFile> {
     if (!classroom.Knows(name)) return std::nullopt;
     return DisketteFile{CardFile(name), CardItems(LoadPupilCard(m.files, name))};
@@ -49,12 +49,12 @@ void StoreCard(Machine& m, const Classroom& classroom) {
 /// `staying` is the pupil who has just asked to go on working. Anything but an exercise forgets that pupil.
 std::optional<Ending> RunMainMenu(Machine& m, Classroom& classroom, std::optional<Visit>& staying) {
   std::optional<Visit> visit = std::exchange(staying, std::nullopt);
-  ShowTitle(m, classroom.settings.label);
+  ShowTitleScreen(m, classroom.settings.label);
   const Items items = MainItems();
   const int item =
       MDEROUL(m, items, {8, 14}, {kBlack, kCyan}, Tags::Shown, static_cast<int>(Exercise::AddUnit)).ItemOr(kQuit);
   switch (item) {
-    case kDiskette: StoreCard(m, classroom); break;
+    case kDiskette: StoreResults(m, classroom); break;
     case kInformation: INFOS(m); break;
     case kResults: FICHELV(m, classroom); break;
     case kLauncher: m.screen.SetInk({kWhite}); return ReturnToLauncher(m);

@@ -49,7 +49,7 @@ std::optional<int> CHOIXNIV(Machine& m, std::string_view title, Exercise exercis
   const int back = Count(items);
   items.emplace_back(" Retour ");
   ShowPage(m, {Cleared{{kLightRed}}, Cell{2, 1}, title, Framed{{Cols{1, Length(title)}, Rows{1, 3}}, {kLightGreen}},
-               Framed{{Cols{1, 80}, Rows{17, 19}}, {kLightCyan}}, Cell{18, 10},
+               Framed{FullRows(17, 19), {kLightCyan}}, Cell{18, 10},
                " Pour arrêter un exercice, tu appuieras sur la touche ESC. "_cp});
   const int item = MDEROUL(m, items, {6, 10}, {kWhite}, Tags::Shown).ItemOr(back);
   return item == back ? std::nullopt : std::optional(item + 1);

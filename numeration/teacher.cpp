@@ -1,6 +1,6 @@
 #include "numeration/teacher.h"
 
-#include "numeration/listing.h"
+#include "numeration/listings.h"
 #include "numeration/widgets.h"
 #include "toolkit/school/access_code.h"
 
@@ -16,16 +16,11 @@ bool CODESECR(Machine& m, const Settings& settings) {
     m.screen.MoveTo({4, 1});
     const std::string typed = ReadHiddenLine(m);
     if (typed == "0") return false;
-    if (Opens(typed, settings.first_code) || Opens(typed, settings.second_code)) return true;
+    if (Opens(typed, settings.access_codes)) return true;
   }
 }
 
-/// Waits for F1, F2 or Escape.
-bool ChoosesF2(Machine& m) {
-  Key key = m.keyboard.Wait();
-  while (key != Key::F1 && key != Key::F2 && key != Key::Escape) key = m.keyboard.Wait();
-  return key == Key::F2;
-}
+bool ChoosesF2(Machine& m) { return AwaitOneOf(m, {Key::F1, Key::F2, Key::Escape}) == Key::F2; }
 
 /// Fills an area; on a monochrome screen, frames it.
 void MarkOut(Machine& m, const Settings& settings, Area area, Colour background) {

@@ -67,11 +67,8 @@ std::string DefinitionOf(const CustomOperation& operation) {
 }  // namespace
 
 std::vector<CustomOperation> LoadCustomOperations(Folder& files) {
-  return files.Read(kCustomFile, [](ItemReader& items) {
-    std::vector<CustomOperation> operations(items.Integer(0, kMostCustomOperations));
-    for (CustomOperation& operation : operations) operation = ReadOperation(items);
-    return operations;
-  });
+  return files.Read(kCustomFile,
+                    [](ItemReader& items) { return items.List(0, kMostCustomOperations, ReadOperation); });
 }
 
 void SaveCustomOperations(Folder& files, const std::vector<CustomOperation>& operations) {

@@ -37,8 +37,7 @@ constexpr auto kForm = std::to_array<PageItem>({
 // clang-format on
 
 void ShowHint(Machine& m, std::string_view meaning, std::string_view limits = {}) {
-  ShowPage(
-      m, {Blanked{{Cols{1, 80}, Rows{kHintRow, kHintRow + 1}}, {kLightCyan}}, Block{kHintRow, 4}, meaning, limits});
+  ShowPage(m, {Blanked{FullRows(kHintRow, kHintRow + 1), {kLightCyan}}, Block{kHintRow, 4}, meaning, limits});
 }
 
 // Each of the Ask routines proposes the field's value, changes it on Enter, and gives false on Escape.

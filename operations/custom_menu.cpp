@@ -20,8 +20,7 @@ std::optional<int> PickOperation(Machine& m, const Operations& operations, std::
   Items titles;
   for (const CustomOperation& operation : operations) titles.push_back(" " + operation.title);
   ShowPage(m, {Cleared{{kWhite}}, instruction, "        (ESC=Retour)"});
-  const Choice choice = AskMenu(m, {titles, {4, 5}});
-  return choice.Confirmed() ? std::optional(choice.item) : std::nullopt;
+  return AskMenu(m, {titles, {4, 5}}).Item();
 }
 
 /// The place just past the last operation makes a new one.
@@ -67,7 +66,7 @@ std::optional<CustomOperation> RunCustomMenu(Machine& m, const Settings& setting
       }
       continue;
     }
-    unlocked = unlocked || AskAccessCode(m, settings.access_code);
+    unlocked = unlocked || CheckAccessCode(m, settings.access_code);
     if (unlocked) (item == kCreate ? Create : Correct)(m, operations);
   }
 }

@@ -79,8 +79,7 @@ std::optional<int> ChooseOperation(Machine& m, const Pupil& pupil) {
     if (highlighted) PRECISOP(m, kind);
     DrawGridCursor(m, kind, highlighted ? kLightRed : kWhite);
   };
-  const Choice choice = Choose(m, {}, 0, paint, GridStep);
-  return choice.Confirmed() ? std::optional(choice.item) : std::nullopt;
+  return Choose(m, {}, 0, paint, GridStep).Item();
 }
 
 }  // namespace preau::operations

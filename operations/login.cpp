@@ -1,7 +1,5 @@
 #include "operations/login.h"
 
-#include <algorithm>
-
 #include "operations/turn.h"
 #include "operations/widgets.h"
 #include "toolkit/school/diskette.h"
@@ -59,9 +57,7 @@ Login LoginPupil(Machine& m, Turn& turn) {
   }
 
   const std::vector<Pupil> pupils = LoadPupils(m.files);
-  if (const auto listed = std::ranges::find(pupils, name, &Pupil::name); listed != pupils.end()) {
-    return Greet(m, turn, *listed);
-  }
+  if (const std::optional<int> place = IndexOf(pupils, name, &Pupil::name)) return Greet(m, turn, pupils[*place]);
   m.screen.Print({5, 5}, "As-tu déjà joué à ce jeu ?"_cp);
   const Choice choice = AskMenu(m, {.items = {" O   U   I ", " N   O   N "}, .origin = {18, 20}, .thickness = 10});
   if (choice.Escaped()) return Login::AskAgain;

@@ -19,7 +19,7 @@ enum MainItem { kWork, kDiskette, kHelp, kResults, kCustom, kLauncher, kQuit };
 
 constexpr std::uint32_t kNightBlue = 0x000079;
 
-void ShowTitle(Machine& m, Classroom& classroom) {
+void ShowTitleScreen(Machine& m, Classroom& classroom) {
   m.screen.SetMode(Mode::Graphics480);
   m.draw.SetPalette(kBlack, kNightBlue);
   // A failure leads back here: a picture that has failed once is not tried again.
@@ -29,7 +29,7 @@ void ShowTitle(Machine& m, Classroom& classroom) {
   }
   m.screen.Print({1, 1}, {kWhite}, "VOLTIAL");
   DrawTitlePanel(m);
-  m.screen.Print({1, 70}, {kLightGreen}, Left(classroom.settings.label, 11));
+  ShowLabel(m, classroom.settings.label, {kLightGreen});
   if (classroom.storage == Storage::Diskette) {
     m.screen.Print({20, 21}, {kYellow}, " Tes résultats iront sur ta disquette. "_cp);
   }
@@ -47,7 +47,7 @@ void SwitchStorage(Machine& m, Classroom& classroom) {
 }
 
 std::optional<Ending> RunMainMenu(Machine& m, Classroom& classroom) {
-  ShowTitle(m, classroom);
+  ShowTitleScreen(m, classroom);
   const Items items = {
       "       TRAVAIL des élèves ...       "_cp, " Stocker résultats sur TA DISQUETTE "_cp,
       "          MODE  d'emploi...         ",    "        VOIR les résultats...       "_cp,

@@ -1,7 +1,5 @@
 #include "operations/pupils.h"
 
-#include <algorithm>
-
 #include "toolkit/platform/failure.h"
 #include "toolkit/platform/text.h"
 
@@ -35,11 +33,7 @@ void PrintPupil(ItemWriter& items, const Pupil& pupil) {
 }  // namespace
 
 std::vector<Pupil> LoadPupils(Folder& files) {
-  return files.Read(kPupilsFile, [](ItemReader& items) {
-    std::vector<Pupil> pupils(items.Integer(0, kMostPupils));
-    for (Pupil& pupil : pupils) pupil = ReadPupil(items);
-    return pupils;
-  });
+  return files.Read(kPupilsFile, [](ItemReader& items) { return items.List(0, kMostPupils, ReadPupil); });
 }
 
 void SavePupils(Folder& files, const std::vector<Pupil>& pupils) {
@@ -51,11 +45,7 @@ void SavePupils(Folder& files, const std::vector<Pupil>& pupils) {
 
 void SavePupilList(Folder& files, const Pupil& pupil) {
   std::vector<Pupil> pupils = LoadPupils(files);
-  if (const auto listed = std::ranges::find(pupils, pupil.name, &Pupil::name); listed != pupils.end()) {
-    *listed = pupil;
-  } else {
-    pupils.push_back(pupil);
-  }
+  Put(pupils, pupil, &Pupil::name);
   SavePupils(files, pupils);
 }
 

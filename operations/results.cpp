@@ -41,7 +41,7 @@ void ShowScore(Machine& m, const Pupil& pupil, int record) {
   constexpr int kUsualColumn = 35;
   // A long name takes the place of the chooser's instruction.
   const int col = std::min(kUsualColumn, m.screen.Width() + 1 - Length(score + best));
-  if (col < kUsualColumn) EFFACE(m, {Cols{1, 80}, Rows{1, 1}}, {kWhite});
+  if (col < kUsualColumn) EFFACE(m, FullRows(1, 1), {kWhite});
   ShowPage(m, {Cell{1, col}, Ink{kLightMagenta}, Unended{score}, Ink{kLightRed}, Unended{best}});
 }
 
@@ -107,7 +107,7 @@ Next ResetList(Machine& m, Settings& settings) {
 }
 
 Next ChangeList(Machine& m, Settings& settings) {
-  if (!AskAccessCode(m, settings.access_code)) return Next::SameMenu;
+  if (!CheckAccessCode(m, settings.access_code)) return Next::SameMenu;
   const Items items = {" Supprimer UN NOM d'élève..."_cp, " Remettre la liste à ZERO ..."_cp, " Retour "};
   while (true) {
     m.screen.Clear();

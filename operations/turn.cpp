@@ -2,7 +2,7 @@
 
 #include "operations/grid.h"
 #include "operations/maze_game.h"
-#include "operations/series.h"
+#include "operations/questions.h"
 #include "operations/widgets.h"
 #include "toolkit/widgets/page.h"
 

@@ -23,8 +23,8 @@ class MenuWindow {
         menu_(menu),
         visible_(std::min(Count(menu.items), kMostVisible)),
         width_(LongestLength(menu.items)),
-        frame_{{8 * (menu.origin.col - 3), 16 * menu.origin.row - 8},
-               {8 * (menu.origin.col + width_ + 2), 16 * (menu.origin.row + visible_) + 1}},
+        frame_{PixelOf(menu.origin) + Point{-16, 8},
+               PixelOf(menu.origin.Down(visible_).Right(width_)) + Point{24, 17}},
         first_(EndingWith(selected)) {}
 
   void Draw() const {
@@ -42,7 +42,7 @@ class MenuWindow {
     if (item < first_ || item >= first_ + visible_) return;
     const Cell at = menu_.origin.Down(item - first_ + 1);
     m_.screen.Print(at, {menu_.ink}, menu_.items[item]);
-    const int top = 16 * (at.row - 1) - 1;
+    const int top = PixelOf(at).y - 1;
     m_.draw.Box({{frame_.from.x + 10, top}, {frame_.to.x - 10, top + 16}}, highlighted ? menu_.highlight : kBlack);
   }
 
@@ -110,7 +110,7 @@ void CONTINUE(Machine& m, Colour colour, int col) {
                   .erasing_ink = {colour}});
 }
 
-bool AskAccessCode(Machine& m, std::string_view code) {
+bool CheckAccessCode(Machine& m, std::string_view code) {
   m.screen.Clear({kWhite});
   m.draw.Box({{40, 128}, {600, 176}}, kLightCyan);
   m.screen.Print({10, 12}, " ZONE PROTEGEE. Ecrivez le code d'accès. (ENTER=Retour)"_cp);

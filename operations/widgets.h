@@ -26,7 +26,7 @@ Choice AskMenu(Machine& m, const GraphicsMenu& menu, int selected = 0);
 void CONTINUE(Machine& m, Colour colour = kWhite, int col = 2);
 
 /// On a screen of its own. A wrong code is refused without a word.
-bool AskAccessCode(Machine& m, std::string_view code);
+bool CheckAccessCode(Machine& m, std::string_view code);
 
 /// Replaces the whole screen.
 void LoadBackground(Machine& m);

@@ -26,8 +26,7 @@ Card LoadPupilCard(Folder& files, const std::string& pupil) {
     items.String();
     Card card{pupil};
     for (int& level : card.levels) level = items.Integer(1, kTopLevel);
-    card.results.resize(items.Integer(0, kMostResults));
-    for (Result& result : card.results) result = ReadResult(items);
+    card.results = items.List(0, kMostResults, ReadResult);
     return card;
   });
 }

@@ -31,8 +31,8 @@ std::optional<Catalogue> OpenCatalogue(Machine& m) {
 
 bool Confirm(Machine& m, const Series& series) {
   constexpr Ink kPanel{kBlack, kCyan};
-  ShowPage(m, {Blanked{{Cols{1, 80}, Rows{21, 25}}, kPanel}, Cell{22, 2}, Ink{kWhite},
-               Unended{" " + series.name + " "}, kPanel, " contient" + Number(series.Size()) + "phrases.",
+  ShowPage(m, {Blanked{FullRows(21, 25), kPanel}, Cell{22, 2}, Ink{kWhite}, Unended{" " + series.name + " "},
+               kPanel, " contient" + Number(series.Size()) + "phrases.",
                series.kind == SeriesKind::Story ? " C'est une histoire complète."_cp
                                                 : " Ce sont des phrases indépendantes les unes des autres."_cp,
                Cell{24, 38}, "Confirmez-vous ce choix?"});
@@ -51,7 +51,7 @@ std::optional<Series> CHARGDON(Machine& m, const Settings& settings) {
     if (!choice.Confirmed()) continue;
 
     const std::string& name = (*catalogue)[choice.item].name;
-    EFFACE(m, {Cols{1, 80}, Rows{24, 25}}, {kBlack});
+    EFFACE(m, FullRows(24, 25), {kBlack});
     m.screen.Print({25, 1}, {kLightGreen}, "Chargement de " + name + " en cours...");
     Series series = LoadSeries(m.files, name);
     if (Confirm(m, series)) return series;

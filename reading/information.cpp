@@ -361,7 +361,7 @@ void ExplainSeriesKinds(Machine& m, const Settings& settings) {
       Cell{17, 41}, kKind, "Les autres séries :"_cp,
       Block{18, 43}, meaning, "7 exercices sur 8 sont possibles avec", "ces séries. Les phrases sont tirées"_cp,
       "au sort.",
-      Blanked{{Cols{1, 80}, Rows{25, 25}}, {kWhite}}, kKeyLine,
+      Blanked{FullRows(25, 25), {kWhite}}, kKeyLine,
   });
   // clang-format on
 }

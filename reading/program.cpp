@@ -1,7 +1,5 @@
 #include "reading/program.h"
 
-#include <algorithm>
-
 #include "reading/card.h"
 #include "reading/catalogue.h"
 #include "reading/information.h"
@@ -22,18 +20,19 @@ enum MainItem { kExercises, kDiskette, kInformation, kResults, kUtility, kLaunch
 
 /// Draws the title screen.
 void TITRE(Machine& m, std::string_view label) {
-  ShowPage(m, {Cleared{{kWhite}}, Ink{kLightRed}, "TAVI", Cell{1, 70}, Ink{kMagenta}, Left(label, 11)});
+  ShowPage(m, {Cleared{{kWhite}}, Ink{kLightRed}, "TAVI"});
+  ShowLabel(m, label, {kMagenta});
   DrawBlockLetters(m, {3, 2}, {kLightRed}, "TA");
   DrawBlockLetters(m, {3, 18}, {kWhite}, "BLEAU");
   DrawBlockLetters(m, {9, 10}, {kLightRed}, "VI");
   DrawBlockLetters(m, {9, 26}, {kWhite}, "VANT");
-  ShowPage(m, {Framed{{Cols{1, 80}, Rows{2, 14}}, {kYellow}}, Framed{{Cols{1, 16}, Rows{22, 25}}, {kMagenta}},
-               Block{23, 2}, "    Préau"_cp, "   Lecture"});
+  ShowPage(m, {Framed{FullRows(2, 14), {kYellow}}, Framed{{Cols{1, 16}, Rows{22, 25}}, {kMagenta}}, Block{23, 2},
+               "    Préau"_cp, "   Lecture"});
 }
 
-void StoreCard(Machine& m, const Classroom& classroom) {
+void StoreResults(Machine& m, const Classroom& classroom) {
   StoreOnDiskette(m, [&](const std::string& name) -> std::optional<DisketteFile> {
-    if (std::ranges::count(classroom.pupils, name) == 0) return std::nullopt;
+    if (!IndexOf(classroom.pupils, name)) return std::nullopt;
     return DisketteFile{CardFile(name), CardItems(LoadPupilCard(m.files, name))};
   });
 }
@@ -51,7 +50,7 @@ std::optional<Ending> RunMainMenu(Machine& m, Classroom& classroom) {
     case kExercises:
       if (const auto series = CHARGDON(m, classroom.settings)) ReceivePupils(m, classroom, *series);
       break;
-    case kDiskette: StoreCard(m, classroom); break;
+    case kDiskette: StoreResults(m, classroom); break;
     case kInformation: INFO(m, classroom.settings); break;
     case kResults:
       if (CheckAccessCode(m, classroom) == Lock::Opened) TeacherMenu(m, classroom);

@@ -1,7 +1,5 @@
 #include "reading/pupil.h"
 
-#include <algorithm>
-
 #include "reading/key_line.h"
 #include "reading/teacher.h"
 #include "reading/turn.h"
@@ -45,7 +43,7 @@ std::optional<Card> RegisterPupil(Machine& m, Classroom& classroom, const std::s
 
 Next FindPupil(Machine& m, Classroom& classroom, const Series& series, const std::string& name) {
   ShowPage(m, {"", " Bonjour " + name + ".", ""});
-  if (std::ranges::count(classroom.pupils, name) > 0) {
+  if (IndexOf(classroom.pupils, name)) {
     Card card = LoadPupilCard(m.files, name);
     m.screen.PrintLine("  Je te connais.");
     return RunPupilSession(m, classroom.settings, series, card);

@@ -160,7 +160,7 @@ bool ClearList(Machine& m, Classroom& classroom) {
 
   Delete(m, classroom, std::vector(classroom.pupils));
   ShowPage(m, {kWindow, Cell{12, 30}, Blinking(kWhite), " RESULTATS  DETRUITS ",
-               Blanked{{Cols{1, 80}, Rows{22, 25}}, {kWhite}}, kKeyLine});
+               Blanked{FullRows(22, 25), {kWhite}}, kKeyLine});
   return true;
 }
 

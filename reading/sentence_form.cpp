@@ -54,7 +54,7 @@ class Form {
 
   bool Ask(std::string_view question, std::string& piece, int longest) {
     ShowSoFar();
-    ShowPage(m_, {Blanked{{Cols{1, 80}, Rows{19, 23}}, {kYellow, kBlue}}, Cell{19, 2}, question, Cell{21, 2},
+    ShowPage(m_, {Blanked{FullRows(19, 23), {kYellow, kBlue}}, Cell{19, 2}, question, Cell{21, 2},
                   Ink{kWhite, kBlue}, Unended{piece}});
     // Whoever corrects a text reaches for the left arrow, and does not mean to erase.
     const EditorRules rules{

@@ -1,7 +1,5 @@
 #include "reading/series.h"
 
-#include <algorithm>
-
 #include "reading/layout.h"
 #include "toolkit/platform/text.h"
 
@@ -28,12 +26,12 @@ Sentence ReadSentence(ItemReader& items) {
   return sentence;
 }
 
+Question ReadQuestion(ItemReader& items) {
+  return {items.String(kLongestSentence), items.Strings(kAnswersPerQuestion, kLongestAnswer)};
+}
+
 Passage ReadPassage(ItemReader& items) {
-  Passage passage{items.String(kLongestSentence), std::vector<Question>(items.Integer(1, kMostQuestions))};
-  for (Question& question : passage.questions) {
-    question = {items.String(kLongestSentence), items.Strings(kAnswersPerQuestion, kLongestAnswer)};
-  }
-  return passage;
+  return {items.String(kLongestSentence), items.List(1, kMostQuestions, ReadQuestion)};
 }
 
 ItemWriter SeriesItems(const Series& series) {
@@ -75,12 +73,10 @@ Series LoadSeries(Folder& files, const std::string& name) {
   return files.Read(SeriesFile(name), [&](ItemReader& items) {
     Series series{name, ReadSeriesKind(items)};
     if (series.kind == SeriesKind::Questions) {
-      series.passages.resize(items.Integer(1, kMostPassages));
+      series.passages = items.List(1, kMostPassages, ReadPassage);
     } else {
-      series.sentences.resize(items.Integer(1, kMostSentences));
+      series.sentences = items.List(1, kMostSentences, ReadSentence);
     }
-    for (Passage& passage : series.passages) passage = ReadPassage(items);
-    for (Sentence& sentence : series.sentences) sentence = ReadSentence(items);
     return series;
   });
 }
@@ -91,7 +87,7 @@ std::vector<std::string> LoadWordBank(Folder& files) {
 
 void SaveSeries(Folder& files, const Series& series, Catalogue catalogue) {
   files.Save(SeriesFile(series.name), SeriesItems(series));
-  if (std::ranges::count(catalogue, series.name, &CatalogueEntry::name) > 0) return;
+  if (IndexOf(catalogue, series.name, &CatalogueEntry::name)) return;
 
   catalogue.push_back({series.name, series.kind});
   ItemWriter items;

@@ -63,9 +63,9 @@ std::optional<Exercise> ChooseExercise(Machine& m, SeriesKind kind) {
 }
 
 void AnnounceLevel(Machine& m, Exercise exercise, int level) {
-  ShowPage(m, {Blanked{{Cols{1, 80}, Rows{20, 21}}, {kWhite, kRed}}, Cell{20, 1}, Unended{" EXERCICE CHOISI : "},
-               NameOf(exercise), " Tu joueras au niveau " + Number(level) + ". Le niveau 9 est le plus difficile.",
-               kKeyLine});
+  ShowPage(
+      m, {Blanked{FullRows(20, 21), {kWhite, kRed}}, Cell{20, 1}, Unended{" EXERCICE CHOISI : "}, NameOf(exercise),
+          " Tu joueras au niveau " + Number(level) + ". Le niveau 9 est le plus difficile.", kKeyLine});
 }
 
 void SayNoMore(Machine& m, SeriesKind kind) {
@@ -80,7 +80,7 @@ void SayNoMore(Machine& m, SeriesKind kind) {
 }
 
 void ShowCounts(Machine& m, const Series& series, const Tally& tally) {
-  ShowPage(m, {Cleared{{kYellow}}, Blanked{{Cols{1, 80}, Rows{5, 12}}, {kGrey, kGreen}}, Cell{2, 1}, Ink{kYellow}});
+  ShowPage(m, {Cleared{{kYellow}}, Blanked{FullRows(5, 12), {kGrey, kGreen}}, Cell{2, 1}, Ink{kYellow}});
   if (series.kind == SeriesKind::Story && tally.done < series.Size()) {
     m.screen.PrintLine("  Tu n'as pas fini l'histoire.");
   }

@@ -7,8 +7,7 @@ constexpr const char* kSettingsFile = "systeme.plv";
 
 Settings ReadSettings(ItemReader& items) {
   return {.first_kept = items.Integer(),
-          .first_code = items.String(),
-          .second_code = items.String(),
+          .access_codes = {items.String(), items.String()},
           .error_limit = items.Integer(),
           .text_count = items.Integer(0),
           .second_kept = items.Integer(),
@@ -39,8 +38,7 @@ void LoadClassroom(Folder& files, Classroom& classroom) {
 void SetSettings(Folder& files, Classroom& classroom, const Settings& settings) {
   ItemWriter items;
   items.PrintNumber(settings.first_kept);
-  items.PrintString(settings.first_code);
-  items.PrintString(settings.second_code);
+  for (const std::string& code : settings.access_codes) items.PrintString(code);
   for (const int value : {settings.error_limit, settings.text_count, settings.second_kept})
     items.PrintNumber(value);
   items.PrintString(settings.label);

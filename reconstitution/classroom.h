@@ -1,6 +1,7 @@
 // The settings and the list of the texts on offer.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,7 @@ struct Settings {
   /// The two kept values have no use; they are written back as they were read.
   int first_kept = 0;
   /// Both codes open the teacher's entries. Only the second one can be changed from there.
-  std::string first_code;
-  std::string second_code;
+  std::array<std::string, 2> access_codes;
   int error_limit = 0;
   int text_count = 0;
   int second_kept = 0;

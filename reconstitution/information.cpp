@@ -1,7 +1,7 @@
 #include "reconstitution/information.h"
 
-#include "reconstitution/controls.h"
 #include "reconstitution/titles.h"
+#include "reconstitution/widgets.h"
 
 namespace preau::reconstitution {
 namespace {

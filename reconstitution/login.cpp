@@ -1,6 +1,6 @@
 #include "reconstitution/login.h"
 
-#include "reconstitution/controls.h"
+#include "reconstitution/widgets.h"
 #include "toolkit/school/names.h"
 #include "toolkit/widgets/editor.h"
 

@@ -1,7 +1,7 @@
 #include "reconstitution/microbe.h"
 
-#include "reconstitution/controls.h"
 #include "reconstitution/story.h"
+#include "reconstitution/widgets.h"
 
 namespace preau::reconstitution {
 namespace {
@@ -33,7 +33,7 @@ void Bite(std::string& line, int offset) { line.replace(offset, kBite, Blanks(kB
 
 Items Devour(Machine& m, Items lines) {
   ShowPage(m, {Cleared{{kWhite}}, Cell{20, 32}, Blinking(kWhite), "A  L  E  R  T  E", Cell{21, 21}, Ink{kWhite},
-               "Un microbe vient de dévorer ton texte."_cp, Framed{{Cols{1, 80}, Rows{19, 23}}, {kLightRed}}});
+               "Un microbe vient de dévorer ton texte."_cp, Framed{FullRows(19, 23), {kLightRed}}});
   for (int pass = 0; pass < kPasses; ++pass) {
     ShowLines(m, lines);
     DELAI(m, pass == 0 ? kGlance : kPassLength);
@@ -46,13 +46,13 @@ Items Devour(Machine& m, Items lines) {
   ShowLines(m, lines);
   m.screen.Print({22, 6}, {kYellow}, "Tu vas essayer de le reconstruire ligne par ligne. Presse une touche.");
   m.keyboard.Wait();
-  ShowPage(m, {Band({20, 24}, kBlack)});
+  EFFACE(m, FullRows(20, 24), {kWhite, kBlack});
   return lines;
 }
 
 /// Asks until the pupil finds the place of `line`, which is `place`. False when the pupil leaves.
 bool FindPlace(Machine& m, const Items& eaten, const std::string& line, int place, int selected) {
-  ShowPage(m, {Band({18, 22}, kGreen), Cell{19, 2}, Ink{kYellow},
+  ShowPage(m, {Blanked{FullRows(18, 22), {kWhite, kGreen}}, Cell{19, 2}, Ink{kYellow},
                "Avec les flèches, choisis la place de la ligne ci-dessous dans le texte mangé."_cp, Cell{21, 1},
                kInk, Unended{line}});
   while (true) {
@@ -79,8 +79,8 @@ void PlayMicrobe(Machine& m) {
     selected = place;
   }
   const std::string margin = Blanks(28);
-  ShowPage(m, {Band({18, 23}, kBrown), Block{20, 26}, Blinking(kYellow), margin, "   B   R   A   V   O    !   ",
-               margin, PressAnyKey(2, {kYellow})});
+  ShowPage(m, {Blanked{FullRows(18, 23), {kWhite, kBrown}}, Block{20, 26}, Blinking(kYellow), margin,
+               "   B   R   A   V   O    !   ", margin, PressAnyKey(2, {kYellow})});
 }
 
 }  // namespace preau::reconstitution

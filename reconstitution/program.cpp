@@ -1,9 +1,9 @@
 #include "reconstitution/program.h"
 
-#include "reconstitution/controls.h"
 #include "reconstitution/information.h"
 #include "reconstitution/login.h"
 #include "reconstitution/teacher.h"
+#include "reconstitution/widgets.h"
 #include "reconstitution/work.h"
 #include "toolkit/school/diskette.h"
 #include "toolkit/school/main_loop.h"
@@ -28,8 +28,8 @@ constexpr auto kBanner = std::to_array<PageItem>({
 
 void ShowTitleScreen(Machine& m, std::string_view label) {
   m.screen.SetMode(Mode::Text80);
-  ShowPage(m, {Ink{kLightRed}, Unended{"PLOV"}, Ink{kWhite}, " de texte.", Cell{1, 72}, Ink{kLightGreen},
-               Left(label, 9)});
+  ShowPage(m, {Ink{kLightRed}, Unended{"PLOV"}, Ink{kWhite}, " de texte."});
+  ShowLabel(m, label, {kLightGreen}, 72);
   ShowPage(m, kBanner);
 }
 

@@ -1,7 +1,5 @@
 #include "reconstitution/pupil_list.h"
 
-#include <algorithm>
-
 #include "toolkit/platform/failure.h"
 #include "toolkit/platform/text.h"
 
@@ -50,8 +48,8 @@ ItemWriter PupilItems(const std::vector<Pupil>& pupils) {
 
 std::optional<Pupil> FindPupil(Folder& files, std::string_view name) {
   const std::vector<Pupil> pupils = LoadPupilList(files);
-  const auto found = std::ranges::find(pupils, name, &Pupil::name);
-  return found == pupils.end() ? std::nullopt : std::optional(*found);
+  const std::optional<int> place = IndexOf(pupils, name, &Pupil::name);
+  return place ? std::optional(pupils[*place]) : std::nullopt;
 }
 
 Pupil RegisterPupil(Folder& files, const std::string& name, int text_count) {
@@ -63,11 +61,11 @@ Pupil RegisterPupil(Folder& files, const std::string& name, int text_count) {
 
 void RecordStatus(Folder& files, Pupil& pupil, Status status, int text) {
   std::vector<Pupil> pupils = LoadPupilList(files);
-  const auto listed = std::ranges::find(pupils, pupil.name, &Pupil::name);
-  if (listed == pupils.end()) throw RunFailure(kPupilsFile, pupil.name + " n'est plus dans la liste");
-  SetStatusLetter(*listed, status, text);
+  const std::optional<int> place = IndexOf(pupils, pupil.name, &Pupil::name);
+  if (!place) throw RunFailure(kPupilsFile, pupil.name + " n'est plus dans la liste");
+  SetStatusLetter(pupils[*place], status, text);
   SavePupilList(files, pupils);
-  pupil = *listed;
+  pupil = pupils[*place];
 }
 
 }  // namespace preau::reconstitution

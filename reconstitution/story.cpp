@@ -16,7 +16,6 @@ constexpr int kForkBase = 90;
 constexpr int kShownFirstMode = 1;
 constexpr int kCloseRowsMode = 10;
 
-constexpr int kLastRow = 25;
 constexpr int kFrameRowsBeyondHeight = 10;
 /// What the question menu has room for.
 constexpr int kLongestAlternative = 72;
@@ -48,24 +47,24 @@ std::vector<std::string> RowsOf(std::string_view text, int border) {
 }
 
 void ReadIndications(ItemReader& items, Story& story) {
-  const int height = items.Integer(0, kLastRow - 1 - kFrameRowsBeyondHeight);
+  const int height = items.Integer(0, kScreenRows - 1 - kFrameRowsBeyondHeight);
   story.indications = RowsOf(items.String(), 1);
   story.indications_frame_bottom =
       std::max(height + kFrameRowsBeyondHeight, kIndicationsRow + Count(story.indications));
-  items.Require(story.indications_frame_bottom < kLastRow, "indications trop longues");
+  items.Require(story.indications_frame_bottom < kScreenRows, "indications trop longues");
 }
 
 std::vector<Piece> ReadPieces(ItemReader& items, const std::string& text, Spacing spacing) {
   const int split = items.Integer(0);
   const int col = items.Integer(1, kScreenColumns);
-  const int row = items.Integer(1, kLastRow);
+  const int row = items.Integer(1, kScreenRows);
   std::vector<Piece> pieces = {{{row * spacing.factor, col}, split == 0 ? text : Left(text, split)}};
   if (split > 0 && split < Length(text)) {
     pieces.push_back({{(row + spacing.continuation) * spacing.factor, 1}, text.substr(split)});
   }
   for (const auto& [at, piece] : pieces) {
     const int last_row = at.row + std::max(at.col + Length(piece) - 2, 0) / kScreenColumns;
-    items.Require(last_row <= kLastRow, "élément hors de l'écran"_cp);
+    items.Require(last_row <= kScreenRows, "élément hors de l'écran"_cp);
   }
   return pieces;
 }
@@ -104,7 +103,7 @@ Story ReadStory(ItemReader& items) {
   ReadIndications(items, story);
   const int mode = items.Integer();
   story.shown_first = mode == kShownFirstMode;
-  const Spacing spacing{.factor = items.Integer(1, kLastRow), .continuation = mode == kCloseRowsMode ? 1 : 2};
+  const Spacing spacing{.factor = items.Integer(1, kScreenRows), .continuation = mode == kCloseRowsMode ? 1 : 2};
   story.common_count = items.Integer(1, kMostElements);
   story.elements.resize(story.common_count);
   for (int index = 0; index < Count(story.elements); ++index) {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "toolkit/platform/folder.h"
+#include "toolkit/platform/geometry.h"
 
 namespace preau::reconstitution {
 
-inline constexpr int kScreenColumns = 80;
 inline constexpr int kIndicationsRow = 8;
 
 /// What stands on one row of the screen.

@@ -1,8 +1,8 @@
 #include "reconstitution/teacher.h"
 
-#include "reconstitution/controls.h"
 #include "reconstitution/listings.h"
 #include "reconstitution/titles.h"
+#include "reconstitution/widgets.h"
 #include "toolkit/school/access_code.h"
 #include "toolkit/school/names.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 enum TeacherItem { kResults, kChangeList, kPrintAll, kChangeLimit, kChangeCode, kBack };
 enum ListItem { kDeleteOne, kEmptyList, kKeepList };
-enum class Next { TeacherMenu, TitleScreen };
+enum class Next { TeacherMenu, MainMenu };
 
 constexpr Ink kRequestInk{kYellow, kMagenta};
 constexpr Ink kChangeInk{kYellow, kRed};
@@ -21,7 +21,7 @@ constexpr std::string_view kThenPressKey = "et pressez une touche.  (ESC=Retour)
 bool CheckAccessCode(Machine& m, const Settings& settings) {
   ShowPage(m, {Cell{2, 5}, kRequestInk, " Ecrivez le code d'accès."_cp, Cell{3, 5}});
   const std::string typed = Upper(ReadHiddenLine(m, kBlue));
-  if (Opens(typed, settings.first_code) || Opens(typed, settings.second_code)) return true;
+  if (Opens(typed, settings.access_codes)) return true;
 
   m.speaker.Beep();
   ShowPage(m, {Cell{3, 5}, kRequestInk, "       MAUVAIS CODE      ", PressAnyKey(5)});
@@ -41,7 +41,7 @@ std::optional<int> ChoosePupil(Machine& m, const std::vector<Pupil>& pupils, std
   ShowPage(m, {Cleared{kHeadingInk}, Cell{22, 5}, kRequestInk, purpose, Cell{24, 2},
                " Choisissez le nom de l'élève voulu. (ESC = Retour) "_cp});
   const Choice choice = UntilEnterOrEscape(0, [&](int item) { return ShowTitleList(m, kNameList, names, item); });
-  return choice.Confirmed() ? std::optional(choice.item) : std::nullopt;
+  return choice.Item();
 }
 
 void BrowseResults(Machine& m, const std::vector<Title>& titles) {
@@ -67,7 +67,7 @@ Next DeletePupil(Machine& m) {
   if (!chosen) return Next::TeacherMenu;
   pupils.erase(pupils.begin() + *chosen);
   SavePupilList(m.files, pupils);
-  return Next::TitleScreen;
+  return Next::MainMenu;
 }
 
 // Reading the list first tells the folder whether to keep a copy: only a damaged or missing one fails here.
@@ -94,7 +94,7 @@ Next EmptyList(Machine& m) {
   if (confirmed) ErasePupils(m);
   ShowPage(m, {kWindow, Cell{6, 20},
                confirmed ? "La liste est remise à zéro."_cp : "La liste n'est pas remise à zéro."_cp, 2 * kGlance});
-  return Next::TitleScreen;
+  return Next::MainMenu;
 }
 
 Next ChangeList(Machine& m) {
@@ -117,7 +117,7 @@ Next PrintAllResults(Machine& m, const std::vector<Title>& titles) {
   m.printer.Print(ClassListing(m.clock.Date(), titles, LoadPupilList(m.files)));
   m.screen.PrintLine("IMPRESSION TERMINEE");
   m.keyboard.Wait();
-  return Next::TitleScreen;
+  return Next::MainMenu;
 }
 
 Next ChangeLimit(Machine& m, Classroom& classroom) {
@@ -128,7 +128,7 @@ Next ChangeLimit(Machine& m, Classroom& classroom) {
   settings.error_limit = ReadNumber(m, 0, INT16_MAX);
   if (settings.error_limit == 0) return Next::TeacherMenu;
   SetSettings(m.files, classroom, settings);
-  return Next::TitleScreen;
+  return Next::MainMenu;
 }
 
 Next ChangeCode(Machine& m, Classroom& classroom) {
@@ -136,9 +136,9 @@ Next ChangeCode(Machine& m, Classroom& classroom) {
   const std::string code = Upper(ReadHiddenLine(m, kBlue));
   if (code.empty() || code == "0" || !AcceptText(m, code)) return Next::TeacherMenu;
   Settings settings = classroom.settings;
-  settings.second_code = code;
+  settings.access_codes[1] = code;
   SetSettings(m.files, classroom, settings);
-  return Next::TitleScreen;
+  return Next::MainMenu;
 }
 
 Next RunTeacherMenu(Machine& m, Classroom& classroom) {
@@ -159,7 +159,7 @@ Next RunTeacherMenu(Machine& m, Classroom& classroom) {
     case kPrintAll: return PrintAllResults(m, classroom.titles);
     case kChangeLimit: return ChangeLimit(m, classroom);
     case kChangeCode: return ChangeCode(m, classroom);
-    default: return Next::TitleScreen;
+    default: return Next::MainMenu;
   }
 }
 

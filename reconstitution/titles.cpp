@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "reconstitution/controls.h"
+#include "reconstitution/widgets.h"
 
 namespace preau::reconstitution {
 namespace {

@@ -1,16 +1,16 @@
 #include "reconstitution/work.h"
 
-#include "reconstitution/controls.h"
 #include "reconstitution/microbe.h"
 #include "reconstitution/story.h"
 #include "reconstitution/titles.h"
+#include "reconstitution/widgets.h"
 
 namespace preau::reconstitution {
 namespace {
 
 /// The story stays above these rows.
-constexpr Rows kPanel{16, 25};
-constexpr Rows kAlternativeRows{17, 21};
+constexpr Area kPanel = FullRows(16, 25);
+constexpr Area kAlternatives = FullRows(17, 21);
 
 enum class Outcome { Done, Left, TooManyErrors };
 
@@ -58,44 +58,44 @@ Stretch AskEnding(Machine& m, const std::vector<StoryEnding>& endings) {
   constexpr ColumnLayout kLayout{.first = {21, 1}, .rows = 5, .pitch = 40};
   const int width = Count(endings) > kLayout.rows ? kLayout.pitch : kScreenColumns;
   m.speaker.Beep();
-  ShowPage(m, {Band(kPanel, kCyan), Cell{17, 10}, Blinking(kYellow, kCyan), " A T T E N T I O N ", Cell{19, 1},
-               kMenuInk, " Comment veux-tu finir cette histoire?"});
+  ShowPage(m, {Blanked{kPanel, {kWhite, kCyan}}, Cell{17, 10}, Blinking(kYellow, kCyan), " A T T E N T I O N ",
+               Cell{19, 1}, kMenuInk, " Comment veux-tu finir cette histoire?"});
   for (int i = 0; i < Count(endings); ++i) {
     m.screen.Print(kLayout.Place(i), Left(Number(i + 1) + "> " + endings[i].title, width));
   }
   while (true) {
     const int chosen = CharacterOf(m.keyboard.Wait()) - '1';
     if (chosen < 0 || chosen >= Count(endings)) continue;
-    ShowPage(m, {Band(kAlternativeRows, kCyan)});
+    EFFACE(m, kAlternatives, {kWhite, kCyan});
     return endings[chosen].elements;
   }
 }
 
 /// The bottom row of the question's menu.
-int MenuBottom(const Element& element) { return kPanel.top + Count(element.alternatives) + 1; }
+int MenuBottom(const Element& element) { return kPanel.rows.top + Count(element.alternatives) + 1; }
 
 Choice ChooseAlternative(Machine& m, const Element& element) {
-  TextMenu menu{{}, {kPanel.top, 4}, {kWhite}};
+  TextMenu menu{{}, {kPanel.rows.top, 4}, {kWhite}};
   for (const std::string& alternative : element.alternatives) menu.items.push_back(" " + alternative + " ");
   m.screen.Print({25, 1}, kPromptInk,
                  "  Choisis ce qui te paraît juste.                                               "_cp);
-  ShowPage(m, {Band({kPanel.top, MenuBottom(element)}, kBlack)});
+  EFFACE(m, FullRows(kPanel.rows.top, MenuBottom(element)), {kWhite, kBlack});
   return MenuSelect(m, menu, Frame::Single);
 }
 
 void FlashWrongChoice(Machine& m, int chosen) {
-  ShowPage(m, {Band(kAlternativeRows, kMagenta), Cell{kAlternativeRows.top + chosen, 1}, Number(chosen + 1) + ">",
-               kGlance / 2});
+  ShowPage(m, {Blanked{kAlternatives, {kWhite, kMagenta}}, Cell{kAlternatives.rows.top + chosen, 1},
+               Number(chosen + 1) + ">", kGlance / 2});
 }
 
 void Explain(Machine& m, const Element& element, int chosen) {
   const auto [top, bottom] = element.ExplanationRows();
-  ShowPage(m, {Band({MenuBottom(element), bottom}, kRed)});
+  EFFACE(m, FullRows(MenuBottom(element), bottom), {kWhite, kRed});
   PrintRows(m, top, {kWhite, kRed}, element.explanations[chosen]);
 }
 
 Outcome AskElementChoice(Machine& m, Work& work, const Element& element) {
-  ShowPage(m, {Band({17, 24}, kBlue)});
+  EFFACE(m, FullRows(17, 24), {kWhite, kBlue});
   while (true) {
     const Choice choice = ChooseAlternative(m, element);
     if (choice.Escaped()) {
@@ -128,8 +128,8 @@ Outcome Rebuild(Machine& m, Work& work) {
 }
 
 void GiveTextAway(Machine& m, const Work& work) {
-  ShowPage(m, {Band(kPanel, kBlue), Cell{20, 1}, Blinking(kWhite, kBlue), " ATTENTION :", Ink{kLightCyan, kBlue},
-               "   Tu fais trop d'erreurs. Je vais te montrer le texte entier. Ensuite,",
+  ShowPage(m, {Blanked{kPanel, {kWhite, kBlue}}, Cell{20, 1}, Blinking(kWhite, kBlue), " ATTENTION :",
+               Ink{kLightCyan, kBlue}, "   Tu fais trop d'erreurs. Je vais te montrer le texte entier. Ensuite,",
                "   tu devras le reconstituer. "});
   for (int beep = 0; beep < 3; ++beep) m.speaker.Beep();
   AwaitPrompt(m, PressAnyKey());
@@ -138,7 +138,7 @@ void GiveTextAway(Machine& m, const Work& work) {
 }
 
 void ShowResults(Machine& m, int errors) {
-  ShowPage(m, {Band(kPanel, kBlue), PressAnyKey(2), Cell{21, 30}, kInk, " R E S U L T A T S :"});
+  ShowPage(m, {Blanked{kPanel, {kWhite, kBlue}}, PressAnyKey(2), Cell{21, 30}, kInk, " R E S U L T A T S :"});
   if (errors == 0) {
     m.screen.Print({23, 21}, "EXCELLENT, tu n'as fait aucune erreur.");
   } else if (errors == 1) {

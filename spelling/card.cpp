@@ -3,18 +3,20 @@
 #include "toolkit/platform/text.h"
 
 namespace preau::spelling {
+namespace {
+
+// A title is a whole line, as in its exercise: it may hold commas and quotes.
+ResultRecord ReadResult(ItemReader& items) {
+  return {.title = items.Line(), .finished = items.Integer() == 1, .errors = items.Integer(0)};
+}
+
+}  // namespace
 
 std::string CardFile(std::string_view pupil) { return std::string(pupil).append(kCardExtension); }
 
 Card LoadCard(Folder& files, std::string_view file) {
   return files.Read(file, [](ItemReader& items) {
-    Card card{items.String()};
-    card.results.resize(items.Integer(0));
-    for (ResultRecord& result : card.results) {
-      // A title is a whole line, as in its exercise: it may hold commas and quotes.
-      result = {.title = items.Line(), .finished = items.Integer() == 1, .errors = items.Integer(0)};
-    }
-    return card;
+    return Card{items.String(), items.List(0, INT16_MAX, ReadResult)};
   });
 }
 

@@ -1,7 +1,7 @@
 #include "spelling/chooser.h"
 
 #include "spelling/layout.h"
-#include "spelling/screens.h"
+#include "spelling/widgets.h"
 #include "toolkit/school/notice.h"
 #include "toolkit/widgets/columns.h"
 #include "toolkit/widgets/page.h"
@@ -27,7 +27,7 @@ int Moved(Key key, int selected, int count) {
 }
 
 void Describe(Machine& m, const ListedExercise& listed) {
-  ClearRect(m, {Cols{1, 80}, Rows{25, 25}}, kCyan);
+  ClearRect(m, FullRows(25, 25), kCyan);
   m.screen.Print({25, 2}, listed.file);
   m.screen.NextZone();
   m.screen.Print(Left("=  " + listed.description, kLineWidth + 1 - m.screen.Cursor().col));
@@ -47,9 +47,8 @@ std::optional<ListedExercise> ChooseExercise(Machine& m, const ExerciseList& exe
     if (highlighted) Describe(m, exercises[item]);
     m.screen.Print(kLayout.Place(item), highlighted ? Ink{kBlack, kGrey} : kWhiteInk, exercises[item].file);
   };
-  for (int item = 0; item < Count(exercises); ++item) paint(item, false);
-  const Choice choice = Choose(m, {.characters_as_scan_codes = true}, 0, paint,
-                               [&](Key key, int item) { return Step{Moved(key, item, Count(exercises))}; });
+  const Choice choice = ChooseInList(m, Count(exercises), {.characters_as_scan_codes = true}, 0, paint,
+                                     [&](Key key, int item) { return Step{Moved(key, item, Count(exercises))}; });
   return choice.Confirmed() ? std::optional(exercises[choice.item]) : std::nullopt;
 }
 

@@ -1,7 +1,6 @@
 #include "spelling/classroom.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "toolkit/school/names.h"
 
@@ -21,11 +20,9 @@ SettingsFile ReadSettings(ItemReader& items) {
   return settings;
 }
 
-ExerciseList ReadExerciseList(ItemReader& items) {
+ListedExercise ReadListedExercise(ItemReader& items) {
   constexpr int kColumnWidth = 15;
-  ExerciseList exercises(items.Integer(0, kMostExercises));
-  for (ListedExercise& listed : exercises) listed = {items.String(kColumnWidth), items.Line()};
-  return exercises;
+  return {items.String(kColumnWidth), items.Line()};
 }
 
 void SaveExerciseList(Folder& files, const ExerciseList& exercises) {
@@ -40,20 +37,13 @@ void SaveExerciseList(Folder& files, const ExerciseList& exercises) {
 
 }  // namespace
 
-void LoadClassroom(Folder& files, Classroom& classroom) {
-  // A sound list must not pass for an empty one because another file is damaged.
-  std::exception_ptr first_failure;
-  const auto attempt = [&](auto load) {
-    try {
-      load();
-    } catch (const RunFailure&) {
-      if (!first_failure) first_failure = std::current_exception();
-    }
-  };
-  attempt([&] { classroom.settings = files.Read(kSettingsFile, ReadSettings); });
-  attempt([&] { classroom.pupils = ReadNameList(files, kPupilsFile, kMostPupils); });
-  attempt([&] { classroom.exercises = files.Read(kExercisesFile, ReadExerciseList); });
-  if (first_failure) std::rethrow_exception(first_failure);
+SettingsFile LoadSettings(Folder& files) { return files.Read(kSettingsFile, ReadSettings); }
+
+PupilList LoadPupilList(Folder& files) { return ReadNameList(files, kPupilsFile, kMostPupils); }
+
+ExerciseList LoadExerciseList(Folder& files) {
+  return files.Read(kExercisesFile,
+                    [](ItemReader& items) { return items.List(0, kMostExercises, ReadListedExercise); });
 }
 
 void SavePupilList(Folder& files, Classroom& classroom, const PupilList& pupils) {

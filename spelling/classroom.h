@@ -50,8 +50,9 @@ struct Classroom {
   bool uses_diskette = false;
 };
 
-/// Reads every file that it can, and only then passes on a failure.
-void LoadClassroom(Folder& files, Classroom& classroom);
+SettingsFile LoadSettings(Folder& files);
+PupilList LoadPupilList(Folder& files);
+ExerciseList LoadExerciseList(Folder& files);
 
 /// These change the classroom only once the files are read or written.
 void SavePupilList(Folder& files, Classroom& classroom, const PupilList& pupils);

@@ -4,7 +4,7 @@
 
 #include "spelling/form.h"
 #include "spelling/layout.h"
-#include "spelling/screens.h"
+#include "spelling/widgets.h"
 #include "toolkit/school/notice.h"
 #include "toolkit/widgets/columns.h"
 #include "toolkit/widgets/page.h"
@@ -49,8 +49,7 @@ std::optional<int> ChooseAnswer(Machine& m, const Exercise& exercise, std::strin
     return std::nullopt;
   }
   m.screen.Print(kAnswersOrigin, kYellowInk, question);
-  const Choice choice = MenuSelect(m, {exercise.Labels(), kAnswersOrigin, kWhiteInk}, selected);
-  return choice.Confirmed() ? std::optional(choice.item) : std::nullopt;
+  return MenuSelect(m, {exercise.Labels(), kAnswersOrigin, kWhiteInk}, selected).Item();
 }
 
 std::optional<std::string> AnswerFault(const Exercise& exercise, int index) {
@@ -155,7 +154,7 @@ void AddSentences(Machine& m, Exercise& exercise) {
 }
 
 void Preview(Machine& m, const Exercise& exercise, const Sentence& sentence) {
-  ShowPage(m, {Blanked{{Cols{1, 80}, Rows{21, 25}}, {kBlack, kCyan}}, Cell{25, 2},
+  ShowPage(m, {Blanked{FullRows(21, 25), {kBlack, kCyan}}, Cell{25, 2},
                "Bonne réponse :"_cp + exercise.answers[sentence.answer].Label()});
   for (int row = 21; const std::string& line : WrapSentence(sentence.text)) m.screen.Print({row++, 1}, line);
 }
@@ -176,7 +175,7 @@ std::optional<int> ChooseSentence(Machine& m, const Exercise& exercise, std::str
     Preview(m, exercise, exercise.sentences[step.item]);
     return step;
   });
-  return choice.Confirmed() ? std::optional(choice.item) : std::nullopt;
+  return choice.Item();
 }
 
 void ChangeSentence(Machine& m, Exercise& exercise) {

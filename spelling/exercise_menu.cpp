@@ -6,7 +6,7 @@
 #include "spelling/layout.h"
 #include "spelling/printing.h"
 #include "spelling/saving.h"
-#include "spelling/screens.h"
+#include "spelling/widgets.h"
 #include "toolkit/school/notice.h"
 #include "toolkit/widgets/page.h"
 
@@ -74,11 +74,11 @@ bool GiveUpChanges(Machine& m, Desk& desk) {
   return !desk.IsUnsaved();
 }
 
-enum class Next { Menu, MenuAfterLoading, TitleScreen };
+enum class Next { Menu, MenuAfterLoading, MainMenu };
 
 Next Load(Machine& m, Classroom& classroom) {
   const std::optional<ListedExercise> chosen = ChooseExercise(m, classroom.exercises);
-  if (!chosen) return Next::TitleScreen;
+  if (!chosen) return Next::MainMenu;
   LoadDesk(m.files, classroom, *chosen);
   return Next::MenuAfterLoading;
 }
@@ -108,7 +108,7 @@ Next RunOnce(Machine& m, Classroom& classroom, Next state) {
     case kCorrect: CorrectExercise(m, desk.exercise); break;
     case kShow: ShowWithAnswers(m, desk.exercise); break;
     case kPrint: PrintMenu(m, desk.exercise); break;
-    default: return Next::TitleScreen;
+    default: return Next::MainMenu;
   }
   return Next::Menu;
 }
@@ -116,7 +116,7 @@ Next RunOnce(Machine& m, Classroom& classroom, Next state) {
 }  // namespace
 
 void ExerciseMenu(Machine& m, Classroom& classroom) {
-  for (Next next = Next::Menu; next != Next::TitleScreen;) {
+  for (Next next = Next::Menu; next != Next::MainMenu;) {
     try {
       next = RunOnce(m, classroom, next);
     } catch (const RunFailure& failure) {

@@ -1,7 +1,7 @@
 #include "spelling/form.h"
 
 #include "spelling/layout.h"
-#include "spelling/screens.h"
+#include "spelling/widgets.h"
 #include "toolkit/widgets/editor.h"
 #include "toolkit/widgets/page.h"
 
@@ -13,9 +13,9 @@ std::optional<std::string> AskText(Machine& m, std::string_view question, const 
   constexpr Ink kFieldInk{kBlack, kGrey};
   constexpr int kFieldRow = 20;
   const Area field{Cols{1, longest + 1}, Rows{kFieldRow, kFieldRow + longest / kLineWidth}};
-  ShowPage(m, {Blanked{{Cols{1, 80}, Rows{18, 25}}, kYellowInk}, Cell{18, 2}, question, Cell{25, 2},
-               Ink{kLightCyan, kBlue}, "ENTER = valider     ESC = abandonner", Blanked{field, kFieldInk},
-               Cell{kFieldRow, 1}, Unended{present}});
+  ShowPage(
+      m, {Blanked{FullRows(18, 25), kYellowInk}, Cell{18, 2}, question, Cell{25, 2}, Ink{kLightCyan, kBlue},
+          "ENTER = valider     ESC = abandonner", Blanked{field, kFieldInk}, Cell{kFieldRow, 1}, Unended{present}});
   const auto [key, text] =
       EditAnswer(m, {.longest = longest, .last_function_key = 0, .beeps = true, .dropped_on_entry = 0}, present);
   return key == Key::Escape ? std::nullopt : std::optional(text);

@@ -1,6 +1,6 @@
 #include "spelling/information.h"
 
-#include "spelling/screens.h"
+#include "spelling/widgets.h"
 #include "toolkit/widgets/page.h"
 
 namespace preau::spelling {

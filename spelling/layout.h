@@ -5,10 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/platform/geometry.h"
+
 namespace preau::spelling {
 
 inline constexpr std::string_view kGap = "...";
-inline constexpr int kLineWidth = 80;
+inline constexpr int kLineWidth = kScreenColumns;
 /// What the pupil's screen has room for.
 inline constexpr int kMostLines = 3;
 

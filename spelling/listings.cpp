@@ -4,7 +4,7 @@
 
 #include "spelling/layout.h"
 #include "spelling/progress.h"
-#include "spelling/screens.h"
+#include "spelling/widgets.h"
 
 namespace preau::spelling {
 namespace {

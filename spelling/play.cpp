@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "spelling/layout.h"
-#include "spelling/screens.h"
+#include "spelling/widgets.h"
 #include "toolkit/widgets/page.h"
 
 namespace preau::spelling {
@@ -18,7 +18,7 @@ int RowOf(int line) { return 3 + 2 * line; }
 Cell CellOf(GapPlace gap) { return {RowOf(gap.line), gap.offset + 1}; }
 
 void ShowSentenceLines(Machine& m, const Lines& lines) {
-  ClearRect(m, {Cols{1, 80}, Rows{2, 8}}, kBlue);
+  ClearRect(m, FullRows(2, 8), kBlue);
   for (int line = 0; line < Count(lines); ++line) m.screen.Print({RowOf(line), 1}, lines[line]);
   m.screen.Print({9, 1}, Repeat('=', kLineWidth));
 }

@@ -1,7 +1,7 @@
 #include "spelling/printing.h"
 
 #include "spelling/listings.h"
-#include "spelling/screens.h"
+#include "spelling/widgets.h"
 #include "toolkit/widgets/page.h"
 
 namespace preau::spelling {
@@ -34,8 +34,7 @@ int AskSheetItem(Machine& m, int sentences, int selected) {
           "EXPLICATIONS :", " Impression standard = toutes les phrases avec un espace-réponse de 10 caract."_cp,
           " Espace réponse = place laissée pour la réponse de l'élève."_cp,
           "                  Exemple : Les chevaux _____ bu à la rivière. (5 caractères)"_cp,
-          " Nombre total de phrases de l'exercice :" + Number(sentences),
-          Framed{{Cols{1, 80}, Rows{18, 24}}, kWhiteInk},
+          " Nombre total de phrases de l'exercice :" + Number(sentences), Framed{FullRows(18, 24), kWhiteInk},
           Framed{{Cols{1, 51}, Rows{3, 13}}, kWhiteInk, Frame::Double}, Cell{3, 14}, " PARAMETRES D'IMPRESSION "});
   const Items items = {" Impression standard ",
                        " Choix de la longueur de l'espace-réponse "_cp,

@@ -3,8 +3,8 @@
 #include "spelling/exercise_menu.h"
 #include "spelling/information.h"
 #include "spelling/pupil.h"
-#include "spelling/screens.h"
 #include "spelling/teacher.h"
+#include "spelling/widgets.h"
 #include "toolkit/school/diskette.h"
 #include "toolkit/school/main_loop.h"
 #include "toolkit/widgets/big_words.h"
@@ -15,12 +15,20 @@ namespace {
 
 enum MainItem { kWork, kDiskette, kInformation, kResults, kCreation, kLauncher, kQuit };
 
-void ShowTitle(Machine& m, const Classroom& classroom) {
+// A sound list must not pass for an empty one because another file is damaged.
+void LoadClassroom(Machine& m, Classroom& classroom) {
+  LoadEach(m,
+           {[&] { classroom.settings = LoadSettings(m.files); }, [&] { classroom.pupils = LoadPupilList(m.files); },
+            [&] { classroom.exercises = LoadExerciseList(m.files); }});
+}
+
+void ShowTitleScreen(Machine& m, const Classroom& classroom) {
   constexpr Area kBanner{Cols{15, 65}, Rows{1, 9}};
   constexpr Area kMenu{Cols{15, 65}, Rows{10, 18}};
   m.screen.SetMode(Mode::Text80);
-  ShowPage(m, {Cleared{{kLightRed}}, " MEZKA", Cell{1, 70}, Ink{kLightGreen}, Left(classroom.settings.label, 11),
-               Blanked{kBanner, kYellowInk}, Framed{kBanner, kYellowInk, Frame::Double}, Cell{1, 27}, kSubtitle});
+  ShowPage(m, {Cleared{{kLightRed}}, " MEZKA"});
+  ShowLabel(m, classroom.settings.label, {kLightGreen});
+  ShowPage(m, {Blanked{kBanner, kYellowInk}, Framed{kBanner, kYellowInk, Frame::Double}, Cell{1, 27}, kSubtitle});
   DrawBlockLetters(m, {3, 21}, kYellowInk, "MEZKA");
   ClearRect(m, kMenu, kCyan);
   DrawDoubleBox(m, kMenu, {kYellow, kCyan});
@@ -34,7 +42,7 @@ void SwitchDiskette(Machine& m, Classroom& classroom) {
 }
 
 std::optional<Ending> RunMainMenu(Machine& m, Classroom& classroom) {
-  ShowTitle(m, classroom);
+  ShowTitleScreen(m, classroom);
   const Items items = {" TRAVAIL des élèves ... "_cp,
                        " Stocker les résultats sur TA DISQUETTE "_cp,
                        " INFORMATIONS et mode d'emploi ...",
@@ -67,7 +75,7 @@ void HandleRunError(Machine& m) {
 
 Ending InitProgram(Machine& m) {
   Classroom classroom;
-  return RunMainLoop(m, {.start = [&] { LoadClassroom(m.files, classroom); },
+  return RunMainLoop(m, {.start = [&] { LoadClassroom(m, classroom); },
                          .turn = [&] { return RunMainMenu(m, classroom); },
                          .on_failure = [&] { HandleRunError(m); }});
 }

@@ -1,12 +1,10 @@
 #include "spelling/pupil.h"
 
-#include <algorithm>
-
 #include "spelling/card.h"
 #include "spelling/chooser.h"
 #include "spelling/layout.h"
 #include "spelling/play.h"
-#include "spelling/screens.h"
+#include "spelling/widgets.h"
 #include "toolkit/school/diskette.h"
 #include "toolkit/school/names.h"
 #include "toolkit/widgets/page.h"
@@ -73,7 +71,7 @@ void Work(Machine& m, Classroom& classroom, const std::string& name,
 void WorkInClass(Machine& m, Classroom& classroom) {
   const std::optional<std::string> name = AskName(m);
   if (!name) return;
-  if (std::ranges::count(classroom.pupils, *name) == 0 && !RegisterPupil(m, classroom, *name)) return;
+  if (!IndexOf(classroom.pupils, *name) && !RegisterPupil(m, classroom, *name)) return;
   Card card = LoadCard(m.files, CardFile(*name));
   Work(m, classroom, *name, [&](const ResultRecord& result) {
     card.results.push_back(result);

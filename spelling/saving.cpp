@@ -3,7 +3,7 @@
 #include "spelling/card.h"
 #include "spelling/form.h"
 #include "spelling/progress.h"
-#include "spelling/screens.h"
+#include "spelling/widgets.h"
 #include "toolkit/school/names.h"
 #include "toolkit/school/notice.h"
 #include "toolkit/widgets/page.h"

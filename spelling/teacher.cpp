@@ -1,7 +1,7 @@
 #include "spelling/teacher.h"
 
 #include "spelling/listings.h"
-#include "spelling/screens.h"
+#include "spelling/widgets.h"
 #include "toolkit/school/access_code.h"
 #include "toolkit/widgets/columns.h"
 #include "toolkit/widgets/page.h"

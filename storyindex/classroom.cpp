@@ -12,11 +12,9 @@ Settings ReadSettings(ItemReader& items) {
   return settings;
 }
 
-std::vector<Title> ReadTitles(ItemReader& items) {
-  std::vector<Title> titles(items.Integer(1, kMostTitles));
-  for (Title& title : titles) title = {items.String(), items.String() + kExtension};
-  return titles;
-}
+Title ReadTitle(ItemReader& items) { return {items.String(), items.String() + kExtension}; }
+
+std::vector<Title> ReadTitles(ItemReader& items) { return items.List(1, kMostTitles, ReadTitle); }
 
 }  // namespace
 

@@ -10,7 +10,7 @@ constexpr int kGap = 2;
 constexpr int kLeft = 496;
 constexpr int kRight = 639;
 
-int MiddleOf(int row) { return CornerOf({row, 1}).y + 8; }
+int MiddleOf(int row) { return PixelOf({row, 1}).y + 8; }
 
 }  // namespace
 
@@ -64,6 +64,6 @@ Step ClueMenu::Navigate(Key key, int selected) const {
   return step;
 }
 
-int ClueMenu::Bottom() const { return CornerOf({RowOf(ItemOf(Action::Abandon)) + 2, 1}).y; }
+int ClueMenu::Bottom() const { return PixelOf({RowOf(ItemOf(Action::Abandon)) + 2, 1}).y; }
 
 }  // namespace preau::storyindex

@@ -66,7 +66,7 @@ std::string Explanation(Mistake mistake) {
 
 void DrawDialogWindow(Machine& m, Colour colour, int text_width) {
   constexpr int kBorder = 14;
-  const Rect window{CornerOf(MarginFor(text_width).Down(-2).Right(-2)), {639, 432}};
+  const Rect window{PixelOf(MarginFor(text_width).Down(-2).Right(-2)), {639, 432}};
   const auto inset = [&](int by) { return Rect{window.from + Point{by, by}, window.to + Point{-by, -by}}; };
   m.draw.FillBox(inset(1), colour);
   m.draw.FillBox(inset(1 + kBorder), kDarkGrey);
@@ -94,7 +94,7 @@ std::optional<std::string> EnterWord(Machine& m, std::string_view prompt, const 
   WrapDialogText(m, prompt);
   const int length = Length(word.text);
   const Cell field{24, Nearest(kMiddleColumn - length / 2.0)};
-  m.draw.Box({CornerOf(field) + Point{-16, -8}, CornerOf(field.Down(2).Right(length)) + Point{16, 8}}, kWhite);
+  m.draw.Box({PixelOf(field) + Point{-16, -8}, PixelOf(field.Down(2).Right(length)) + Point{16, 8}}, kWhite);
   m.screen.Print(field.Down(1), Repeat('.', length));
   m.screen.Print(field, {kLightRed}, "");
   return EditLine(m, kLastColumn + 1 - field.col);
@@ -116,10 +116,9 @@ bool ConfirmStop(Machine& m) {
   const auto navigate = [&](Key key, int item) {
     return key == Key::F2 ? Step{kNo} : MenuStep(kMenuKeys, menu.items, key, item);
   };
-  Choice choice = MenuSelect(m, menu, kNo, navigate);
-  while (!choice.Confirmed()) choice = MenuSelect(m, menu, kNo, navigate);
-  if (choice.item == kNo) m.screen.Restore(before);
-  return choice.item == kYes;
+  const int reply = UntilEnter(kNo, [&](int /*item*/) { return MenuSelect(m, menu, kNo, navigate); });
+  if (reply == kNo) m.screen.Restore(before);
+  return reply == kYes;
 }
 
 void DrawScorePanel(Machine& m, const Game& game) {

@@ -19,17 +19,17 @@ constexpr const char* kDoneMark = "*→"_cp;
 void PaintTitle(Machine& m, const std::string& title, int text, bool highlighted) {
   const bool first_level = text < kTitlesPerLevel;
   const Cell at = kTitleLayout.Place(text);
-  const Point corner = CornerOf(at.Right(-1));
+  const Point corner = PixelOf(at.Right(-1));
   m.screen.Print(at, {highlighted ? kYellow : kLightCyan}, Left(title, first_level ? 20 : 18));
-  m.draw.Box({corner, {first_level ? 472 : 631, CornerOf(at.Down(1)).y}}, highlighted ? kYellow : kBlack);
+  m.draw.Box({corner, {first_level ? 472 : 631, PixelOf(at.Down(1)).y}}, highlighted ? kYellow : kBlack);
 }
 
 Choice ChooseText(Machine& m, const std::vector<Title>& titles) {
   ColumnList list{.items = {}, .layout = kTitleLayout, .ink = {kLightCyan}};
   for (const Title& title : titles) list.items.push_back(title.text);
   const auto paint = [&](int text, bool highlighted) { PaintTitle(m, list.items[text], text, highlighted); };
-  for (int text = 0; text < Count(titles); ++text) paint(text, false);
-  return Choose(m, list.polling, 0, paint, [&](Key key, int text) { return ColumnStep(list, key, text); });
+  return ChooseInList(m, Count(titles), list.polling, 0, paint,
+                      [&](Key key, int text) { return ColumnStep(list, key, text); });
 }
 
 Choice OfferTexts(Machine& m, const Pupil& pupil, const std::vector<Title>& titles) {

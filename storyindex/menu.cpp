@@ -8,7 +8,7 @@ Choice MenuSelect(Machine& m, const Menu& menu, int selected, const Navigator& n
   const auto paint = [&](int item, bool highlighted) {
     const Cell at = menu.origin.Down(menu.step * (item + 1));
     m.screen.Print(at, {highlighted ? menu.highlight : menu.colour}, menu.items[item]);
-    m.draw.Box({CornerOf(at) + Point{-1, -1}, CornerOf(at.Down(1).Right(menu.width))},
+    m.draw.Box({PixelOf(at) + Point{-1, -1}, PixelOf(at.Down(1).Right(menu.width))},
                highlighted ? menu.highlight : kBlack);
   };
   for (int item = 0; item < Count(menu.items); ++item) {

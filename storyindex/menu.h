@@ -5,9 +5,6 @@
 
 namespace preau::storyindex {
 
-/// The top left pixel of a character.
-constexpr Point CornerOf(Cell cell) { return {8 * (cell.col - 1), 16 * (cell.row - 1)}; }
-
 struct Menu {
   Items items;
   /// The items' column, and the row one step above the first item.

@@ -35,14 +35,12 @@ std::string Packed(const std::vector<int>& done) {
   return digits;
 }
 
+Pupil ReadPupil(ItemReader& items) { return {items.String(), items.Integer(), ReadTextsDone(items)}; }
+
 }  // namespace
 
 std::vector<Pupil> LoadPupilList(Folder& files) {
-  return files.Read(kPupilsFile, [](ItemReader& items) {
-    std::vector<Pupil> pupils(items.Integer(0, kMostPupils));
-    for (Pupil& pupil : pupils) pupil = {items.String(), items.Integer(), ReadTextsDone(items)};
-    return pupils;
-  });
+  return files.Read(kPupilsFile, [](ItemReader& items) { return items.List(0, kMostPupils, ReadPupil); });
 }
 
 void SavePupilList(Folder& files, const std::vector<Pupil>& pupils) {
@@ -63,17 +61,13 @@ ItemWriter PupilItems(const std::vector<Pupil>& pupils) {
 
 std::optional<Pupil> LoadPupilRecord(Folder& files, std::string_view name) {
   const std::vector<Pupil> pupils = LoadPupilList(files);
-  const auto record = std::ranges::find(pupils, name, &Pupil::name);
-  return record == pupils.end() ? std::nullopt : std::optional(*record);
+  const std::optional<int> place = IndexOf(pupils, name, &Pupil::name);
+  return place ? std::optional(pupils[*place]) : std::nullopt;
 }
 
 void SavePupilRecord(Folder& files, const Pupil& pupil) {
   std::vector<Pupil> pupils = LoadPupilList(files);
-  if (const auto record = std::ranges::find(pupils, pupil.name, &Pupil::name); record != pupils.end()) {
-    *record = pupil;
-  } else {
-    pupils.push_back(pupil);
-  }
+  Put(pupils, pupil, &Pupil::name);
   SavePupilList(files, pupils);
 }
 

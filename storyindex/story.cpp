@@ -4,13 +4,13 @@
 
 #include "storyindex/wrapping.h"
 #include "toolkit/platform/display.h"
+#include "toolkit/platform/geometry.h"
 #include "toolkit/platform/text.h"
 
 namespace preau::storyindex {
 namespace {
 
-constexpr int kColumns = 80;
-constexpr int kLongestCaption = 2 * kColumns;
+constexpr int kLongestCaption = 2 * kScreenColumns;
 constexpr int kMostLines = 7;
 constexpr int kMostHolesPerLine = 8;
 constexpr int kMostWords = 32;
@@ -21,10 +21,10 @@ constexpr int kLongestIndexWord = 20;
 
 void ReadLineOfText(ItemReader& items, Story& story) {
   const int line = Count(story.lines);
-  story.lines.push_back(items.String(kColumns));
+  story.lines.push_back(items.String(kScreenColumns));
   for (int holes = items.Integer(1, kMostHolesPerLine); holes > 0; --holes) {
-    const int col = items.Integer(1, kColumns);
-    story.words.push_back({.hole = {line, col, items.Integer(1, kColumns + 1 - col)}});
+    const int col = items.Integer(1, kScreenColumns);
+    story.words.push_back({.hole = {line, col, items.Integer(1, kScreenColumns + 1 - col)}});
   }
   items.Require(Count(story.words) <= kMostWords, "trop de mots cachés"_cp);
 }
@@ -39,13 +39,12 @@ Clue ReadClue(ItemReader& items) {
 }
 
 void ReadWord(ItemReader& items, HiddenWord& word) {
-  word.text = items.String(std::min(kDialogWidth, kColumns + 1 - word.hole.col));
+  word.text = items.String(std::min(kDialogWidth, kScreenColumns + 1 - word.hole.col));
   items.Require(!word.text.empty(), "il manque le mot caché"_cp);
   word.stem = items.String();
   word.ending_length = items.Integer(0);
   word.ending = items.String();
-  word.clues.resize(items.Integer(1, kMostClues));
-  for (Clue& clue : word.clues) clue = ReadClue(items);
+  word.clues = items.List(1, kMostClues, ReadClue);
 }
 
 Story ReadStory(ItemReader& items) {
@@ -57,8 +56,7 @@ Story ReadStory(ItemReader& items) {
   for (int lines = items.Integer(1, kMostLines); lines > 0; --lines) ReadLineOfText(items, story);
   for (HiddenWord& word : story.words) ReadWord(items, word);
   story.word_value = items.Integer(0);
-  story.index.resize(items.Integer(0, kMostIndexWords));
-  for (std::string& word : story.index) word = items.String(kLongestIndexWord);
+  story.index = items.Strings(items.Integer(0, kMostIndexWords), kLongestIndexWord);
   return story;
 }
 

@@ -35,7 +35,7 @@ Patch ShowPicture(Machine& m, const Story& story) {
 void ShowTextWithHoles(Machine& m, const Story& story, const std::vector<bool>& found, int selected) {
   const int lines = Count(story.lines);
   for (int line = 0; line < lines; ++line) m.screen.Print({RowOf(line), 1}, {kTextColour}, story.lines[line]);
-  m.draw.Box({{0, 8}, CornerOf({RowOf(lines), 62})}, kTextColour);
+  m.draw.Box({{0, 8}, PixelOf({RowOf(lines), 62})}, kTextColour);
   for (int word = 0; word < Count(story.words); ++word) {
     PaintHole(m, story.words[word], found[word], word == selected);
   }

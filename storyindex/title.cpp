@@ -1,5 +1,6 @@
 #include "storyindex/title.h"
 
+#include "toolkit/school/main_loop.h"
 #include "toolkit/widgets/glyphs.h"
 #include "toolkit/widgets/page.h"
 
@@ -36,7 +37,8 @@ void DrawTitleLetter(Machine& m, char letter, Point at, Colour colour) {
 
 void DrawTitleScreen(Machine& m, std::string_view label) {
   constexpr int kLetterStep = 55;
-  ShowPage(m, {Cell{1, 1}, Ink{kLightRed}, "VUNK", Cell{1, 70}, Ink{kLightGreen}, Left(label, 11)});
+  ShowPage(m, {Cell{1, 1}, Ink{kLightRed}, "VUNK"});
+  ShowLabel(m, label, {kLightGreen});
   Point at{22, 180};
   for (const char letter : std::string_view("Vunkalore ?")) {
     if (letter != ' ') DrawTitleLetter(m, letter, at, kLightRed);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "themes/catalogue.h"
+#include "toolkit/platform/text.h"
 
 namespace preau::themes {
 namespace {
@@ -14,37 +15,30 @@ constexpr const char* kPupilsFile = "feleves.brz";
 SettingsFile ReadSettings(ItemReader& items) {
   SettingsFile settings;
   items.SkipIntegers(1);
-  for (AccessCode& code : settings.codes) code = items.String();
+  settings.access_codes = {items.String(), items.String()};
   items.SkipIntegers(3);
   settings.label = items.String();
   return settings;
 }
 
-PupilList ReadPupils(ItemReader& items) {
-  PupilList pupils(items.Integer(0, kMostPupils));
-  for (Pupil& pupil : pupils) {
-    pupil.name = items.String();
-    pupil.slots.resize(items.Integer(0, kThemeCount));
-    for (ThemeSlot& slot : pupil.slots) {
-      slot.theme = items.Integer(1, kThemeCount);
-      slot.status = static_cast<ThemeStatus>(items.Integer(0, static_cast<int>(ThemeStatus::Passed)));
-      items.Require(std::ranges::count(pupil.slots, slot.theme, &ThemeSlot::theme) == 1, "thème en double"_cp);
-    }
+Pupil ReadPupil(ItemReader& items) {
+  Pupil pupil{items.String()};
+  pupil.slots.resize(items.Integer(0, kThemeCount));
+  for (ThemeSlot& slot : pupil.slots) {
+    slot.theme = items.Integer(1, kThemeCount);
+    slot.status = static_cast<ThemeStatus>(items.Integer(0, static_cast<int>(ThemeStatus::Passed)));
+    items.Require(std::ranges::count(pupil.slots, slot.theme, &ThemeSlot::theme) == 1, "thème en double"_cp);
   }
-  return pupils;
+  return pupil;
 }
+
+PupilList ReadPupils(ItemReader& items) { return items.List(0, kMostPupils, ReadPupil); }
 
 }  // namespace
 
 ThemeStatus Pupil::StatusOf(int theme) const {
-  const auto slot = std::ranges::find(slots, theme, &ThemeSlot::theme);
-  return slot == slots.end() ? ThemeStatus::Started : slot->status;
-}
-
-std::optional<int> Classroom::IndexOf(const std::string& name) const {
-  const auto pupil = std::ranges::find(pupils, name, &Pupil::name);
-  if (pupil == pupils.end()) return std::nullopt;
-  return static_cast<int>(pupil - pupils.begin());
+  const std::optional<int> place = IndexOf(slots, theme, &ThemeSlot::theme);
+  return place ? slots[*place].status : ThemeStatus::Started;
 }
 
 Classroom LoadClassroom(Folder& files) {
@@ -53,7 +47,7 @@ Classroom LoadClassroom(Folder& files) {
   return {std::move(settings), std::move(pupils)};
 }
 
-ItemWriter PupilListItems(const PupilList& pupils) {
+ItemWriter PupilItems(const PupilList& pupils) {
   ItemWriter items;
   items.PrintNumber(Count(pupils));
   for (const Pupil& pupil : pupils) {
@@ -68,18 +62,13 @@ ItemWriter PupilListItems(const PupilList& pupils) {
 }
 
 void SavePupilList(Folder& files, Classroom& classroom, PupilList pupils) {
-  files.Save(kPupilsFile, PupilListItems(pupils));
+  files.Save(kPupilsFile, PupilItems(pupils));
   classroom.pupils = std::move(pupils);
 }
 
 void SaveResult(Folder& files, Classroom& classroom, int pupil, ThemeSlot result) {
   PupilList pupils = classroom.pupils;
-  std::vector<ThemeSlot>& slots = pupils[pupil].slots;
-  if (const auto slot = std::ranges::find(slots, result.theme, &ThemeSlot::theme); slot != slots.end()) {
-    *slot = result;
-  } else {
-    slots.push_back(result);
-  }
+  Put(pupils[pupil].slots, result, &ThemeSlot::theme);
   SavePupilList(files, classroom, std::move(pupils));
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,7 @@ inline constexpr int kMostPupils = 40;
 using AccessCode = std::string;
 
 struct SettingsFile {
-  std::array<AccessCode, 2> codes;
+  std::array<AccessCode, 2> access_codes;
   std::string label;
 };
 
@@ -41,13 +40,11 @@ using PupilList = std::vector<Pupil>;
 struct Classroom {
   SettingsFile settings;
   PupilList pupils;
-
-  [[nodiscard]] std::optional<int> IndexOf(const std::string& name) const;
 };
 
 Classroom LoadClassroom(Folder& files);
 
-ItemWriter PupilListItems(const PupilList& pupils);
+ItemWriter PupilItems(const PupilList& pupils);
 
 /// These change the classroom only once the file is written.
 void SavePupilList(Folder& files, Classroom& classroom, PupilList pupils);

@@ -34,9 +34,9 @@ constexpr auto kTitle = std::to_array<PageItem>({
 
 void StoreResults(Machine& m, const Classroom& classroom) {
   StoreOnDiskette(m, [&](const std::string& name) -> std::optional<DisketteFile> {
-    const std::optional<int> pupil = classroom.IndexOf(name);
+    const std::optional<int> pupil = IndexOf(classroom.pupils, name, &Pupil::name);
     if (!pupil) return std::nullopt;
-    return DisketteFile{DisketteFileName(name, ".brz"), PupilListItems({classroom.pupils[*pupil]})};
+    return DisketteFile{DisketteFileName(name, ".brz"), PupilItems({classroom.pupils[*pupil]})};
   });
 }
 
@@ -53,7 +53,7 @@ int AskMainItem(Machine& m) {
 
 std::optional<Ending> RunMainMenu(Machine& m, Classroom& classroom) {
   ShowPage(m, kTitle);
-  m.screen.Print({1, 70}, {kLightGreen}, Left(classroom.settings.label, 11));
+  ShowLabel(m, classroom.settings.label, {kLightGreen});
   switch (AskMainItem(m)) {
     case kWork: ReceivePupil(m, classroom); break;
     case kDiskette: StoreResults(m, classroom); break;

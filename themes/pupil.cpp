@@ -65,11 +65,11 @@ std::optional<int> LoginPupil(Machine& m, Classroom& classroom) {
     const std::string name = Upper(ReadLine(m, kLongestName));
     if (name.empty()) return std::nullopt;
     ShowPage(m, {Cleared{kPlainInk}, "", " Bonjour " + name});
-    if (const std::optional<int> known = classroom.IndexOf(name)) {
+    if (const std::optional<int> known = IndexOf(classroom.pupils, name, &Pupil::name)) {
       DELAI(m, kGlance);
       return known;
     }
-    if (RegisterPupil(m, classroom, name)) return classroom.IndexOf(name);
+    if (RegisterPupil(m, classroom, name)) return IndexOf(classroom.pupils, name, &Pupil::name);
   }
 }
 

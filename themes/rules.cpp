@@ -6,7 +6,7 @@ namespace preau::themes {
 
 ThemeStatus StatusAfter(Outcome outcome, int errors) {
   constexpr int kTooManyErrors = 62;
-  if (outcome == Outcome::Stopped) return ThemeStatus::Abandoned;
+  if (outcome == Outcome::Left) return ThemeStatus::Abandoned;
   return errors < kTooManyErrors ? ThemeStatus::Passed : ThemeStatus::ToRedo;
 }
 
@@ -26,10 +26,10 @@ void Walk::Open(int word, int top) {
 
 std::vector<PlacedText> SentenceLayout::Add(const std::string& group) {
   const Cell at = next_;
-  const int room = kScreenWidth - at.col;
+  const int room = kScreenColumns - at.col;
   if (Length(group) <= room) {
     next_.col += Length(group) + 1;
-    if (next_.col > kScreenWidth) next_ = {at.row + 1, 1};
+    if (next_.col > kScreenColumns) next_ = {at.row + 1, 1};
     return {{at, group}};
   }
   const std::size_t blank = Left(group, room).rfind(' ');
@@ -39,7 +39,7 @@ std::vector<PlacedText> SentenceLayout::Add(const std::string& group) {
   return {{at, group.substr(0, cut)}, {{at.row + 1, 1}, rest}};
 }
 
-int WordLine::FirstColumn() const { return Nearest((kScreenWidth - Length(Joined(words, ""))) / 2.0); }
+int WordLine::FirstColumn() const { return Nearest((kScreenColumns - Length(Joined(words, ""))) / 2.0); }
 
 WordLine DrawWordLine(Random& random, const std::vector<std::string>& list, int turn) {
   const int count = Count(list) + turn - kLineTurns;

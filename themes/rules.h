@@ -13,7 +13,7 @@
 namespace preau::themes {
 
 /// How a step, or the whole theme, ended.
-enum class Outcome { Done, Stopped };
+enum class Outcome { Done, Left };
 
 ThemeStatus StatusAfter(Outcome outcome, int errors);
 

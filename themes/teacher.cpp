@@ -27,8 +27,7 @@ std::optional<int> AskWhichPupil(Machine& m, const PupilList& pupils, std::strin
   ShowPage(m, {Cleared{kYellowInk}, question, Cell{25, 10}, kPlainInk, " ESC = RETOUR "});
   Items names;
   for (const Pupil& pupil : pupils) names.push_back("  " + ListedName(pupil) + "  ");
-  const Choice choice = ChooseInColumns(m, names);
-  return choice.Confirmed() ? std::optional(choice.item) : std::nullopt;
+  return ChooseInColumns(m, names).Item();
 }
 
 void ShowStatuses(Machine& m, const Pupil& pupil) {
@@ -81,7 +80,7 @@ Next PrintResults(Machine& m, const PupilList& pupils) {
 bool CheckAccessCode(Machine& m, const SettingsFile& settings) {
   m.screen.Print({22, 5}, {kBlack, kRed}, " Ecrivez le code d'accès  (ENTER = retour) "_cp);
   const std::string typed = ReadHiddenLine(m);
-  const bool opens = Opens(typed, settings.codes);
+  const bool opens = Opens(typed, settings.access_codes);
   if (!opens && !typed.empty()) m.speaker.Beep();
   return opens;
 }

@@ -27,23 +27,16 @@ constexpr int kLongestItem = 76;
 constexpr int kLongestLine = 78;
 constexpr int kLongestGridWord = 18;
 
-template <typename Reader>
-auto ReadList(ItemReader& items, int fewest, int most, Reader read) {
-  std::vector<decltype(read())> list(items.Integer(fewest, most));
-  std::ranges::generate(list, read);
-  return list;
-}
-
 Word ReadWord(ItemReader& items, int word_count) {
   Word word;
   word.text = items.String(kLongestWord);
   word.explanation = items.String();
-  word.height = items.Integer(0, kScreenHeight);
-  word.links = ReadList(items, 0, kMostLinks, [&] {
+  word.height = items.Integer(0, kScreenRows);
+  word.links = items.List(0, kMostLinks, [&](ItemReader&) {
     // The file counts a link's column from two columns further left.
     return Link{.word = items.Integer(1, word_count),
                 .row = items.Integer(0, word.height + 2),
-                .col = items.Integer(3, kScreenWidth + 2) - 2};
+                .col = items.Integer(3, kScreenColumns + 2) - 2};
   });
   word.parent = items.Integer(kNoWord, word_count);
   return word;
@@ -68,10 +61,10 @@ std::vector<Word> ReadWords(ItemReader& items) {
 Passage ReadPassage(ItemReader& items, int word_count) {
   Passage passage;
   passage.text = items.String();
-  passage.rows = items.Integer(0, kScreenHeight);
+  passage.rows = items.Integer(0, kScreenRows);
   passage.question = items.String();
   passage.answers = items.Strings(items.Integer(1, kMostAnswers), kLongestItem);
-  items.Require(passage.MenuRow() + Count(passage.answers) <= kScreenHeight, "texte trop haut");
+  items.Require(passage.MenuRow() + Count(passage.answers) <= kScreenRows, "texte trop haut");
   passage.right = items.Integer(1, Count(passage.answers));
   passage.first_word = items.Integer(kNoWord, word_count);
   return passage;
@@ -79,19 +72,19 @@ Passage ReadPassage(ItemReader& items, int word_count) {
 
 // The file gives the column first, and `first_row` for the sentence's first row, which is shown on `top`.
 Cell ReadPlace(ItemReader& items, int first_row, int top) {
-  const int col = items.Integer(1, kScreenWidth);
-  const int row = items.Integer(first_row + 1 - top, first_row + kScreenHeight - top);
+  const int col = items.Integer(1, kScreenColumns);
+  const int row = items.Integer(first_row + 1 - top, first_row + kScreenRows - top);
   return {row - first_row + 1, col};
 }
 
 MissingWords ReadMissingWords(ItemReader items, int word_count) {
   MissingWords step;
-  step.words = ReadList(items, 0, kMostProposedWords, [&] {
+  step.words = items.List(0, kMostProposedWords, [&](ItemReader&) {
     ProposedWord word{items.String(kLongestWord), items.Integer(kNoWord)};
     items.Require(word.explanation <= word_count || word.explanation == kAbsurdWord, "explication inconnue");
     return word;
   });
-  step.sentences = ReadList(items, 0, kMostRecords, [&] {
+  step.sentences = items.List(0, kMostRecords, [&](ItemReader&) {
     return GappedSentence{.text = items.String(),
                           .right = items.Integer(1, Count(step.words)),
                           .gap = ReadPlace(items, 2, step.SentenceRow())};
@@ -100,12 +93,12 @@ MissingWords ReadMissingWords(ItemReader items, int word_count) {
 }
 
 std::vector<Spelling> ReadSpellings(ItemReader items, int word_count) {
-  return ReadList(items, 0, kMostRecords, [&] {
+  return items.List(0, kMostRecords, [&](ItemReader&) {
     Spelling spelling{.sentence = items.String(),
                       .word = items.String(kLongestWord),
                       .second_letter = ReadPlace(items, 1, Spelling::kSentenceRow),
                       .explanation = items.Integer(kNoWord, word_count)};
-    items.Require(spelling.second_letter.col + Length(spelling.word) - 2 <= kScreenWidth,
+    items.Require(spelling.second_letter.col + Length(spelling.word) - 2 <= kScreenColumns,
                   "le mot sort de l'écran"_cp);
     return spelling;
   });
@@ -114,16 +107,16 @@ std::vector<Spelling> ReadSpellings(ItemReader items, int word_count) {
 Associations ReadAssociations(ItemReader items) {
   Associations step;
   step.words = items.Strings(items.Integer(0, kMostAssociatedWords), kLongestWord);
-  step.cues = ReadList(items, 0, kMostRecords, [&] {
+  step.cues = items.List(0, kMostRecords, [&](ItemReader&) {
     return Cue{.text = items.String(), .right = items.Integer(1, Count(step.words)), .hint = items.String()};
   });
   return step;
 }
 
 std::vector<CutSentence> ReadCutSentences(ItemReader items, int word_count) {
-  return ReadList(items, 0, kMostRecords, [&] {
+  return items.List(0, kMostRecords, [&](ItemReader&) {
     CutSentence sentence;
-    sentence.groups = ReadList(items, 1, kMostGroups, [&] {
+    sentence.groups = items.List(1, kMostGroups, [&](ItemReader&) {
       return Group{items.String(kLongestItem), items.Integer()};
     });
     sentence.explanation = items.Integer(kNoWord, word_count);
@@ -137,13 +130,13 @@ std::vector<CutSentence> ReadCutSentences(ItemReader items, int word_count) {
 }
 
 std::vector<WordPair> ReadPairs(ItemReader items) {
-  return ReadList(items, 0, kMostRecords, [&] {
+  return items.List(0, kMostRecords, [&](ItemReader&) {
     WordPair pair;
     pair.first = items.String(kLongestWord);
     pair.second = items.String(kLongestWord);
     pair.relation = static_cast<Relation>(items.Integer(1, static_cast<int>(Relation::Homophones)));
-    pair.lines = ReadList(items, 0, kMostPairLines, [&] { return items.Line(); });
-    pair.marks = ReadList(items, 0, kMostMarks, [&] {
+    pair.lines = items.List(0, kMostPairLines, [&](ItemReader&) { return items.Line(); });
+    pair.marks = items.List(0, kMostMarks, [&](ItemReader&) {
       return MarkedWord{items.String(kLongestWord),
                         {items.Integer(1, kMostPairLines), items.Integer(1, kLongestLine)}};
     });
@@ -182,7 +175,7 @@ Theme ReadTheme(ItemReader& items) {
   Theme theme;
   theme.words = ReadWords(items);
   const int word_count = Count(theme.words);
-  theme.passages = ReadList(items, 0, kMostRecords, [&] { return ReadPassage(items, word_count); });
+  theme.passages = items.List(0, kMostRecords, [&](ItemReader&) { return ReadPassage(items, word_count); });
   theme.missing_words = ReadMissingWords(OpenAtMarker(items, "jeu2"), word_count);
   theme.spellings = ReadSpellings(OpenAtMarker(items, "jeu3"), word_count);
   theme.associations = ReadAssociations(OpenAtMarker(items, "jeu4"));

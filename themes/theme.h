@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "toolkit/platform/folder.h"
+#include "toolkit/platform/geometry.h"
 #include "toolkit/platform/text.h"
 
 namespace preau::themes {
-
-inline constexpr int kScreenWidth = 80;
-inline constexpr int kScreenHeight = 25;
 
 /// As a word's number: none.
 inline constexpr int kNoWord = 0;

@@ -20,7 +20,7 @@ void ShowWords(Machine& m, const Theme& theme) {
   constexpr std::string_view kSentence =
       " Je vais te présenter des phrases dans lesquelles ces mots seront écrits."_cp;
   Cell at{kSentenceRow, frame.rows.bottom < kSentenceRow ? 2 : frame.cols.right + 2};
-  for (const std::string& line : Wrap(Trimmed(kSentence), kScreenWidth - at.col)) {
+  for (const std::string& line : Wrap(Trimmed(kSentence), kScreenColumns - at.col)) {
     m.screen.Print(at, kPlainInk, line);
     at = at.Down(1);
   }
@@ -38,8 +38,8 @@ Outcome PlaySteps(Machine& m, Run& run) {
   m.screen.Clear(kPlainInk);
   DrawGauge(m);
   for (const auto play : kSteps) {
-    if (play != kSteps.front() && !AskContinue(m)) return Outcome::Stopped;
-    if (play(m, run) == Outcome::Stopped) return Outcome::Stopped;
+    if (play != kSteps.front() && !AskContinue(m)) return Outcome::Left;
+    if (play(m, run) == Outcome::Left) return Outcome::Left;
   }
   return Outcome::Done;
 }

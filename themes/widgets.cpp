@@ -20,9 +20,7 @@ Choice SelectOrLeave(Machine& m, const Menu& menu, int selected) {
 }
 
 int SelectItem(Machine& m, const Menu& menu) {
-  Choice choice = MenuSelect(m, menu);
-  while (!choice.Confirmed()) choice = MenuSelect(m, menu, choice.item);
-  return choice.item;
+  return UntilEnter(0, [&](int item) { return MenuSelect(m, menu, item); });
 }
 
 Choice ChooseInColumns(Machine& m, const Items& items) {

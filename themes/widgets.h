@@ -14,12 +14,9 @@ inline constexpr Ink kGreenInk{kLightGreen, kBlue};
 inline constexpr Ink kCyanInk{kLightCyan, kBlue};
 inline constexpr Ink kPanelInk{kBlack, kCyan};
 
-/// These rows, from edge to edge.
-constexpr Area Band(int top, int bottom) { return {Cols{1, kScreenWidth}, Rows{top, bottom}}; }
-
 /// The press-a-key line.
 constexpr KeyPrompt PressAnyKey(Colour background) {
-  return {{kScreenHeight, 1}, {kWhite, background}, " Pour continuer, appuie sur une touche.  "};
+  return {{kScreenRows, 1}, {kWhite, background}, " Pour continuer, appuie sur une touche.  "};
 }
 
 struct Menu {

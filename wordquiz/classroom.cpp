@@ -2,25 +2,32 @@
 
 #include <algorithm>
 
+#include "toolkit/platform/text.h"
+
 namespace preau::wordquiz {
 namespace {
 
 constexpr const char* kRecordsFile = "records.krv";
 constexpr int kMostThemes = 20;
 
+void WriteRecord(ItemWriter& items, const Record& record) {
+  items.PrintNumber(record.score);
+  items.WriteString(record.holder);
+}
+
+}  // namespace
+
 void LoadSettings(Folder& files, Classroom& classroom) {
   Settings& settings = classroom.settings;
   settings = files.Read("systeme.krv", [&](ItemReader& items) {
     settings.label = items.String();
     items.SkipIntegers(1);
-    settings.codes = {items.String(), items.String()};
+    settings.access_codes = {items.String(), items.String()};
     items.SkipIntegers(4);
     items.Strings(2);
     return settings;
   });
 }
-
-void LoadSlots(Folder& files, Classroom& classroom) { LoadUnfinished(files, classroom.unfinished); }
 
 void LoadCatalogue(Folder& files, Classroom& classroom) {
   std::vector<CatalogueEntry>& catalogue = classroom.catalogue;
@@ -38,26 +45,6 @@ void LoadRecords(Folder& files, Classroom& classroom) {
     for (Record& record : records) record = {items.Integer(), ReadName(items)};
     return records;
   });
-}
-
-void WriteRecord(ItemWriter& items, const Record& record) {
-  items.PrintNumber(record.score);
-  items.WriteString(record.holder);
-}
-
-}  // namespace
-
-void LoadClassroom(Machine& m, Classroom& classroom) {
-  std::optional<RunFailure> last;
-  for (const auto load : {LoadSettings, LoadSlots, LoadCatalogue, LoadRecords}) {
-    try {
-      load(m.files, classroom);
-    } catch (const RunFailure& failure) {
-      if (last) m.Report(*last);
-      last = failure;
-    }
-  }
-  if (last) throw RunFailure(*last);
 }
 
 void SaveRecords(Folder& files, Classroom& classroom, const std::vector<Record>& records) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/platform/machine.h"
+#include "toolkit/platform/folder.h"
 #include "wordquiz/unfinished.h"
 
 namespace preau::wordquiz {
@@ -17,7 +17,7 @@ inline constexpr int kLongestName = 18;
 struct Settings {
   std::string label;
   /// Either one opens the reset of the records.
-  std::array<std::string, 2> codes;
+  std::array<std::string, 2> access_codes;
 };
 
 struct CatalogueEntry {
@@ -38,9 +38,10 @@ struct Classroom {
   std::vector<Record> records;
 };
 
-/// Reads all that can be read, so that one damaged file does not cost the class the others, and then fails if
-/// something could not.
-void LoadClassroom(Machine& m, Classroom& classroom);
+/// After a failure the classroom holds what came before it. The records are read after the catalogue.
+void LoadSettings(Folder& files, Classroom& classroom);
+void LoadCatalogue(Folder& files, Classroom& classroom);
+void LoadRecords(Folder& files, Classroom& classroom);
 
 /// These change the classroom only once the file is written.
 void SaveRecords(Folder& files, Classroom& classroom, const std::vector<Record>& records);

@@ -12,14 +12,12 @@ constexpr int kLongestText = 640;
 
 std::string LexiconFile(const std::string& base) { return base + "l.krv"; }
 
+LexiconEntry ReadEntry(ItemReader& items) { return {items.String(kLongestWord), items.String(kLongestText)}; }
+
 }  // namespace
 
 std::vector<LexiconEntry> LoadLexicon(Folder& files, const std::string& base) {
-  return files.Read(LexiconFile(base), [](ItemReader& items) {
-    std::vector<LexiconEntry> lexicon(items.Integer(0, kMostEntries));
-    for (LexiconEntry& entry : lexicon) entry = {items.String(kLongestWord), items.String(kLongestText)};
-    return lexicon;
-  });
+  return files.Read(LexiconFile(base), [](ItemReader& items) { return items.List(0, kMostEntries, ReadEntry); });
 }
 
 LexiconEntry EXTRACLX(Folder& files, const std::string& base, int number) {

@@ -17,7 +17,8 @@ void Start(Machine& m, Classroom& classroom) {
   m.screen.SetMode(Mode::Graphics480);
   ShowPage(m, {Ink{kGrey}, "KORVELI", Cell{1, 1}, Ink{kLightRed}, "KORV", kGlance / 2});
   m.SeedFromClock();
-  LoadClassroom(m, classroom);
+  LoadEach(m, {[&] { LoadSettings(m.files, classroom); }, [&] { LoadUnfinished(m.files, classroom.unfinished); },
+               [&] { LoadCatalogue(m.files, classroom); }, [&] { LoadRecords(m.files, classroom); }});
 }
 
 void StoreResults(Machine& m, const Classroom& classroom) {
@@ -33,14 +34,14 @@ std::optional<Ending> RunMainMenu(Machine& m, Classroom& classroom) {
   m.screen.SetMode(Mode::Graphics480);
   m.screen.Print({kWhite}, "KORV");
   TITRE(m);
-  m.screen.Print({1, 70}, {kLightGreen}, Left(classroom.settings.label, 11));
+  ShowLabel(m, classroom.settings.label, {kLightGreen});
   const Items items = {
       "           J     E     U ...        ",    " Stocker résultats sur TA DISQUETTE "_cp,
       "          BUT pédagogique...        "_cp, "           VOIR les records ...     ",
       "     Mise à ZERO des records ...    "_cp, "          Retour à DEPART           "_cp,
       "              QUITTER               ",
   };
-  switch (AskMenu(m, GraphicMenu{items, {21, 27}, kCyan}).ItemOr(kQuit)) {
+  switch (AskMenu(m, GraphicsMenu{items, {21, 27}, kCyan}).ItemOr(kQuit)) {
     case kGame: ReceivePupil(m, classroom); break;
     case kDiskette: StoreResults(m, classroom); break;
     case kAims: BUTPEDA(m, kLastSlot); break;

@@ -39,11 +39,8 @@ std::optional<Unfinished> OfferResume(Machine& m, const Classroom& classroom, co
   const Unfinished& entry = classroom.unfinished[*slot];
   ShowPage(m, {"La dernière fois, tu n'as pas fini "_cp + classroom.catalogue[entry.theme - 1].title, "",
                "Souhaites-tu terminer ce thème ?  ( O / N )"_cp});
-  while (true) {
-    const char answer = Upper(CharacterOf(m.keyboard.Wait()));
-    if (answer == 'O') return entry;
-    if (answer == 'N') return std::nullopt;
-  }
+  if (AwaitOneOf(m, {KeyOf('O'), KeyOf('N')}) == KeyOf('N')) return std::nullopt;
+  return entry;
 }
 
 /// The theme's number, from 1.
@@ -57,7 +54,7 @@ std::optional<int> ChooseTheme(Machine& m, const Classroom& classroom) {
   for (const CatalogueEntry& entry : classroom.catalogue) titles.push_back(" " + entry.title + " ");
   const int width = LongestLength(titles);
   for (std::string& title : titles) title = Padded(title, width);
-  const Choice choice = AskMenu(m, GraphicMenu{titles, {3, 8}, kLightCyan});
+  const Choice choice = AskMenu(m, GraphicsMenu{titles, {3, 8}, kLightCyan});
   return choice.Confirmed() ? std::optional(choice.item + 1) : std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // A pupil's visit: the name, the theme, the game and its results.
 #pragma once
 
+#include "toolkit/platform/machine.h"
 #include "wordquiz/classroom.h"
 
 namespace preau::wordquiz {

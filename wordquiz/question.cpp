@@ -81,8 +81,6 @@ bool HasPlayableLists(const Question& question) {
 
 std::string Element(const Words& list, int index) { return index < Count(list) ? list[index] : ""; }
 
-int NumberIn(std::string_view text) { return Nearest(ParseReal(text).value_or(0)); }
-
 int LongestWord(QuestionType type) {
   switch (type) {
     case MentalCalc:

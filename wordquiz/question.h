@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "wordquiz/lexicon.h"
@@ -14,9 +13,6 @@ using Words = std::vector<std::string>;
 
 /// Empty beyond the end of the list.
 std::string Element(const Words& list, int index);
-
-/// 0 for a text that is not a number.
-int NumberIn(std::string_view text);
 
 enum class PictureMode { None, Number, Text, Area };
 

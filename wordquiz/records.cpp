@@ -12,7 +12,7 @@ bool CheckAccessCode(Machine& m, const Settings& settings) {
                " (ENTER seul = Retour)"});
   const std::string typed = ReadHiddenLine(m);
   if (typed.empty()) return false;
-  if (Opens(typed, settings.codes)) return true;
+  if (Opens(typed, settings.access_codes)) return true;
   m.speaker.Beep();
   ShowPage(m, {"", " Mauvais code"});
   CONTINUE(m);

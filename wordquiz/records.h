@@ -1,6 +1,7 @@
 // The table of records, and its reset by the teacher.
 #pragma once
 
+#include "toolkit/platform/machine.h"
 #include "wordquiz/classroom.h"
 
 namespace preau::wordquiz {

@@ -1,6 +1,7 @@
 // The end of a theme.
 #pragma once
 
+#include "toolkit/platform/machine.h"
 #include "wordquiz/classroom.h"
 
 namespace preau::wordquiz {

@@ -21,10 +21,12 @@ BigTitle ReadTitle(ItemReader& items) {
   const std::string text = items.String();
   const std::string style = items.String();
   items.Require(Length(style) >= 2 && IsDigit(style.front()), "style du titre illisible");
-  const int colour = Nearest(ParseReal(style.substr(style.size() - 2)).value_or(0));
+  const int colour = NumberIn(style.substr(style.size() - 2));
   const int y = ReadY(items);
   return {text, style.front() - '0', ColourOf(colour), {ReadX(items), y}};
 }
+
+Fill ReadFill(ItemReader& items) { return {ReadColour(items), {ReadX(items), ReadY(items)}}; }
 
 // A cell whose question is not in the list of types is a wall.
 void ReadTypes(ItemReader& items, Theme& theme) {
@@ -61,8 +63,7 @@ Theme LoadThemeGrid(Folder& files, const std::string& base) {
     for (GridCell& cell : theme.cells) cell = {items.Integer(0, kMostQuestions), ReadColour(items)};
     theme.title = ReadTitle(items);
     theme.picture = items.String();
-    theme.fills.resize(items.Integer(0, kMostFills));
-    for (Fill& fill : theme.fills) fill = {ReadColour(items), {ReadX(items), ReadY(items)}};
+    theme.fills = items.List(0, kMostFills, ReadFill);
     theme.start = theme.board.CellAt({items.Integer(1, theme.board.rows), items.Integer(1, theme.board.columns)});
     theme.captions = items.Strings(items.Integer(0, kMostCaptions));
     ReadTypes(items, theme);

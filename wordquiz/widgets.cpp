@@ -26,7 +26,7 @@ std::vector<std::string> LinesFrom(Machine& m, Cell at, std::string_view text, i
 
 }  // namespace
 
-Choice MDEROULG(Machine& m, const GraphicMenu& menu, int selected) {
+Choice MDEROULG(Machine& m, const GraphicsMenu& menu, int selected) {
   const int width = Length(menu.items.front());
   const Point corner = CornerAfter(menu.origin);
   const Point far_corner = CornerAfter(menu.origin.Down(Count(menu.items)).Right(width));
@@ -41,14 +41,12 @@ Choice MDEROULG(Machine& m, const GraphicMenu& menu, int selected) {
   });
 }
 
-Choice AskMenu(Machine& m, const GraphicMenu& menu) {
+Choice AskMenu(Machine& m, const GraphicsMenu& menu) {
   return UntilEnterOrEscape(0, [&](int item) { return MDEROULG(m, menu, item); });
 }
 
-int InsistOnMenu(Machine& m, const GraphicMenu& menu, int selected) {
-  Choice choice = MDEROULG(m, menu, selected);
-  while (!choice.Confirmed()) choice = MDEROULG(m, menu, choice.item);
-  return choice.item;
+int InsistOnMenu(Machine& m, const GraphicsMenu& menu, int selected) {
+  return UntilEnter(selected, [&](int item) { return MDEROULG(m, menu, item); });
 }
 
 void EraseKeyRow(Machine& m) { m.screen.Print({kKeyRow, 1}, Blanks(kKeyRowWidth)); }

@@ -14,11 +14,11 @@ inline constexpr int kKeyRow = 30;
 inline constexpr int kLongestAnswer = 21;
 
 /// The pixel just past the bottom right of a text cell. Row and column may be 0.
-constexpr Point CornerAfter(Cell cell) { return {8 * cell.col, 16 * cell.row}; }
+constexpr Point CornerAfter(Cell cell) { return PixelOf(cell.Down(1).Right(1)); }
 
 inline void Erase(Machine& m, Rect rect) { m.draw.FillBox(rect, kBlack); }
 
-struct GraphicMenu {
+struct GraphicsMenu {
   /// All as long as the first.
   Items items;
   /// The items' column, and the row above the first item.
@@ -28,13 +28,13 @@ struct GraphicMenu {
 };
 
 /// The menu in its filled box. Letters and F1 to F9 end it too.
-Choice MDEROULG(Machine& m, const GraphicMenu& menu, int selected = 0);
+Choice MDEROULG(Machine& m, const GraphicsMenu& menu, int selected = 0);
 
 /// `MDEROULG` until Enter or Escape.
-Choice AskMenu(Machine& m, const GraphicMenu& menu);
+Choice AskMenu(Machine& m, const GraphicsMenu& menu);
 
 /// `MDEROULG` until Enter. Gives the item.
-int InsistOnMenu(Machine& m, const GraphicMenu& menu, int selected = 0);
+int InsistOnMenu(Machine& m, const GraphicsMenu& menu, int selected = 0);
 
 void EraseKeyRow(Machine& m);
 
@@ -50,9 +50,9 @@ Answer PRISEREP(Machine& m, Entry entry, std::string started = {});
 void NON(Machine& m, Point at);
 
 /// Prints a text from `at` down, in lines broken between words. By default they run to the edge of the screen.
-void PrintWrapped(Machine& m, Cell at, Ink ink, std::string_view text, int width = 80);
+void PrintWrapped(Machine& m, Cell at, Ink ink, std::string_view text, int width = kScreenColumns);
 
 /// The same, but a text of more than one line starts a row higher.
-void PrintRaised(Machine& m, Cell at, Ink ink, std::string_view text, int width = 80);
+void PrintRaised(Machine& m, Cell at, Ink ink, std::string_view text, int width = kScreenColumns);
 
 }  // namespace preau::wordquiz

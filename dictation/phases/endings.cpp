@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "dictation/controls.h"
 #include "dictation/phases/phases.h"
+#include "dictation/widgets.h"
 
 namespace preau::dictation {
 namespace {
@@ -45,7 +45,7 @@ std::optional<int> ChooseEnding(Machine& m, const Text& text, const WordRecord& 
 
 void ShowHint(Machine& m, std::string_view hint, Ink ink) {
   if (hint.empty()) return;
-  EFFACE(m, {Cols{1, 80}, Rows{22, 25}}, {kWhite});
+  EFFACE(m, FullRows(22, 25), {kWhite});
   m.screen.Print({23, 1}, ink, hint);
 }
 

@@ -16,7 +16,7 @@ void AddDifficulty(Machine& m, Run& run) {
 
 void ClearBelowText(Machine& m, const Text& text) {
   // Down to the row above the prompts: under a long text, a chooser reaches that far.
-  EFFACE(m, {Cols{1, 80}, Rows{text.BaseRow() + 2, 24}}, {kWhite});
+  EFFACE(m, FullRows(text.BaseRow() + 2, 24), {kWhite});
 }
 
 }  // namespace preau::dictation

@@ -1,5 +1,5 @@
-#include "dictation/controls.h"
 #include "dictation/phases/phases.h"
+#include "dictation/widgets.h"
 #include "toolkit/widgets/page.h"
 
 namespace preau::dictation {

@@ -7,7 +7,7 @@
 namespace preau::contest {
 namespace {
 
-constexpr int kLineWidth = 80;
+constexpr int kLineWidth = kScreenColumns;
 constexpr Rows kPrizeRows{6, 24};
 constexpr int kTitleColumn = 5;
 constexpr int kDescriptionColumn = 15;

@@ -10,15 +10,11 @@ std::string ReadLabel(ItemReader& items) {
   return label;
 }
 
-std::vector<Prize> ReadList(ItemReader& items, int most) {
-  std::vector<Prize> list(items.Integer(0, most));
-  for (Prize& prize : list) prize = {.title = items.Line(), .description = items.Line()};
-  return list;
-}
+Prize ReadPrize(ItemReader& items) { return {.title = items.Line(), .description = items.Line()}; }
 
 std::vector<Prize> ReadPrizes(ItemReader& items) {
-  std::vector<Prize> prizes = ReadList(items, kMostPrizes);
-  ReadList(items, INT16_MAX);  // The second list is shown nowhere.
+  std::vector<Prize> prizes = items.List(0, kMostPrizes, ReadPrize);
+  items.List(0, INT16_MAX, ReadPrize);  // The second list is shown nowhere.
   return prizes;
 }
 

@@ -11,10 +11,6 @@ namespace {
 enum MainItem { kConditions, kPrizes, kPrinciple, kRequestForm, kLauncher, kQuit };
 enum FormItem { kBack, kPrint };
 
-constexpr Cell kLabelPlace{1, 70};
-/// Up to the edge of the screen.
-constexpr int kLabelWidth = 11;
-
 /// The menu in its titled frame, until Enter or Escape. A function key brings it back, with its tags.
 Choice MenuSelect(Machine& m, std::string_view title, TextMenu menu, int selected = 0) {
   const int col = menu.origin.col;
@@ -62,8 +58,9 @@ MainItem OfferRequestForm(Machine& m) {
 }
 
 Choice ChooseOnTitleScreen(Machine& m, std::string_view label, int selected) {
-  ShowPage(m, {Cleared{{kMagenta}}, kLabelPlace, Left(label, kLabelWidth), Ink{kWhite},
-               " SORBAL DES LOGICIELS EDUCATIFS en faisant jouer vos élèves."_cp});
+  m.screen.Clear({kMagenta});
+  ShowLabel(m, label, {kMagenta});
+  ShowPage(m, {Cell{2, 1}, Ink{kWhite}, " SORBAL DES LOGICIELS EDUCATIFS en faisant jouer vos élèves."_cp});
   ShowKeyHelp(m);
   const Items items = {
       "    Conditions de participation...    ",    " Les logiciels que l'on peut gagner...",

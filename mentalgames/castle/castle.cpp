@@ -132,11 +132,11 @@ Outcome CastleMenu(Machine& m) {
     switch (ChooseInCastle(m).ItemOr(kNoItem)) {
       case kRules: ShowPage(m, kRulePages); break;
       case kGame:
-        if (PlayWallClimb(m) == Outcome::Escaped) return Outcome::Escaped;
+        if (PlayWallClimb(m) == Outcome::Left) return Outcome::Left;
         break;
       case kInformation: ShowPage(m, kInformationPages); break;
       case kBack: return Outcome::Done;
-      default: return Outcome::Escaped;
+      default: return Outcome::Left;
     }
   }
 }

@@ -5,7 +5,7 @@
 
 namespace preau::mentalgames {
 
-enum class Outcome { Done, Escaped };
+enum class Outcome { Done, Left };
 
 /// Escape, here or in the game, leaves the castle.
 Outcome CastleMenu(Machine& m);

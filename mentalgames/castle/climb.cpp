@@ -29,7 +29,7 @@ struct Climb {
   int stone = 0;
 };
 
-enum class Reply { Right, Missed, Escaped };
+enum class Reply { Right, Missed, Left };
 
 void Build(Machine& m, Area area) {
   for (int row = area.rows.top; row <= area.rows.bottom; ++row) {
@@ -69,7 +69,7 @@ Reply AskStone(Machine& m, const Climb& climb) {
   ShowTarget(m, climb, climb.stone, Blinking(kBlack, kRed));
   const Seconds deadline = m.clock.Now() + kLate;
   while (const std::optional<Key> key = m.keyboard.WaitUntil(deadline)) {
-    if (key == Key::Escape) return Reply::Escaped;
+    if (key == Key::Escape) return Reply::Left;
     const int operation = Upper(CharacterOf(*key)) - 'A';
     if (operation == climb.asked[climb.stone]) return Reply::Right;
     if (operation >= 0 && operation < Count(climb.operations)) break;
@@ -114,7 +114,7 @@ Outcome PlayWallClimb(Machine& m) {
 
   while (climb.stone < Count(kStones)) {
     const Reply reply = AskStone(m, climb);
-    if (reply == Reply::Escaped) return Outcome::Escaped;
+    if (reply == Reply::Left) return Outcome::Left;
     if (reply == Reply::Right) {
       StepUp(m, climb);
       continue;

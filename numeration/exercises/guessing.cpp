@@ -41,7 +41,7 @@ Search DrawSearch(Random& random, const Game& game) {
 }
 
 // The guesses take the rows above those of the help, in two columns.
-constexpr Area kGuessArea{Cols{1, 80}, Rows{4, 9}};
+constexpr Area kGuessArea = FullRows(4, 9);
 constexpr int kGuessesPerColumn = 6;
 
 Cell PlaceOfGuess(int rank) {

@@ -7,7 +7,7 @@ constexpr int kEnoughRight = 72;
 constexpr int kTooManyErrors = 20;
 
 /// Between the question and the score.
-constexpr Area kRemarkArea{Cols{1, 80}, Rows{10, 20}};
+constexpr Area kRemarkArea = FullRows(10, 20);
 
 /// Empty while the run may go on.
 std::string_view Advice(const Tally& tally) {

@@ -14,7 +14,7 @@ TEST(Content, ANewClassIsEmpty) {
   Classroom classroom;
   LoadClassroom(folder.Files(), classroom);
   EXPECT_TRUE(classroom.pupils.empty());
-  EXPECT_EQ(classroom.settings.first_code, "MAITRE");
+  EXPECT_EQ(classroom.settings.access_codes[0], "MAITRE");
   EXPECT_EQ(classroom.settings.label, "Préau"_cp);
   EXPECT_EQ(Count(folder.Files().List()), Count(OwnFiles()));
 }

@@ -14,7 +14,7 @@ constexpr auto kExample = std::to_array<PageItem>({
     Cleared{{kWhite}}, Cell{2, 3},
     "Je vais te présenter une phrase. Mais certaines lettres seront remplacées"_cp,
     " par des signes bizarres, comme par exemple:",
-    Framed{{Cols{1, 80}, Rows{1, 4}}, {kLightRed}},
+    Framed{FullRows(1, 4), {kLightRed}},
     Ink{kYellow}, Block{6, 20},
     "Il  a  pl≡  hier  ♫ou♫e  la  journée."_cp,
     "-------------------------------------",

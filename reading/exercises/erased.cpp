@@ -12,16 +12,16 @@ constexpr int kHintRow = 13;
 constexpr auto kExample = std::to_array<PageItem>({
     Cleared{{kWhite}}, Cell{2, 5}, "Voici une phrase incomplète:"_cp,
     Ink{kYellow}, "", "  Dans ** jardin ** facteur, poussent des fleurs ** toutes les couleurs.",
-    Framed{{Cols{1, 80}, Rows{1, 5}}, {kLightRed}},
+    Framed{FullRows(1, 5), {kLightRed}},
     kKeyLine,
 
     Ink{kLightCyan}, Cell{6, 3}, "A la place des étoiles, il y a 3 mots de 2 lettres. Tu devras les écrire."_cp,
-    Framed{{Cols{1, 80}, Rows{1, 7}}, {kLightRed}},
+    Framed{FullRows(1, 7), {kLightRed}},
     kKeyLine,
 
     Ink{kWhite}, Cell{8, 3}, "Bien sûr, tu as deviné que les mots à trouver sont :"_cp,
     Block{9, 20}, "- le", "- du", "- de",
-    Framed{{Cols{1, 80}, Rows{1, 12}}, {kLightRed}},
+    Framed{FullRows(1, 12), {kLightRed}},
     kKeyLine,
 });
 // clang-format on

@@ -20,13 +20,13 @@ constexpr auto kExample = std::to_array<PageItem>({
     " Tu devras en trouver la fin.",
     kWait,
 
-    Cleared{{kWhite}}, Blanked{{Cols{1, 80}, Rows{1, 5}}, {kBlack, kGrey}},
+    Cleared{{kWhite}}, Blanked{FullRows(1, 5), {kBlack, kGrey}},
     Cell{1, 1}, " 1/ Voici 3 mots de la phrase :",
     Ink{kBlue, kGrey}, Block{1, 50}, "- panthère"_cp, "- s'apprête"_cp, "- bondir",
     kWait,
 
     Ink{kBlack, kGrey}, Cell{3, 2}, " 2/ Dans  le  cadre  voici", "    le début de la phrase."_cp,
-    Blanked{{Cols{1, 80}, Rows{6, 8}}, {kBlack, kGreen}}, Framed{{Cols{1, 80}, Rows{6, 8}}, {kYellow, kGreen}},
+    Blanked{FullRows(6, 8), {kBlack, kGreen}}, Framed{FullRows(6, 8), {kYellow, kGreen}},
     Ink{kBlack, kGreen}, Cell{7, 2}, " Sur une ...",
     kWait,
 

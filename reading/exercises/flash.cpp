@@ -18,18 +18,18 @@ constexpr auto kExample = std::to_array<PageItem>({
     "Je vais te présenter une phrase. Mais toutes les lettres seront remplacées"_cp,
     "  par des étoiles, comme par exemple:"_cp,
     Ink{kWhite}, Cell{5, 20}, " ***** *******, ** * *** ***** ** *******.",
-    Framed{{Cols{1, 80}, Rows{1, 6}}, {kLightCyan}},
+    Framed{FullRows(1, 6), {kLightCyan}},
     kKeyLine,
 
     Ink{kYellow}, Cell{8, 3},
     "Ensuite, je te montrerai des morceaux de cette phrase qui resteront affichés"_cp,
     "  un court instant, comme par exemple:",
-    Framed{{Cols{1, 80}, Rows{7, 10}}, {kLightCyan}},
+    Framed{FullRows(7, 10), {kLightCyan}},
     kKeyLine,
 
     kExampleBox, Cell{13, 33}, " Jeudi dernier ", 1s, kExampleBox,
     Ink{kYellow}, Cell{17, 2}, "Tu devras récrire ce morceau de phrase, puis les autres que je te présenterai."_cp,
-    Framed{{Cols{1, 80}, Rows{16, 18}}, {kLightCyan}},
+    Framed{FullRows(16, 18), {kLightCyan}},
     kKeyLine,
 });
 // clang-format on

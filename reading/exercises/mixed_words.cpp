@@ -7,7 +7,7 @@ namespace {
 
 constexpr KeyPrompt kWait{{25, 2}, {kWhite}};
 
-constexpr Framed FrameDownTo(int row) { return {{Cols{1, 80}, Rows{1, row}}, {kWhite}}; }
+constexpr Framed FrameDownTo(int row) { return {FullRows(1, row), {kWhite}}; }
 
 // clang-format off
 constexpr auto kExplanation = std::to_array<PageItem>({

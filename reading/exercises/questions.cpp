@@ -15,7 +15,7 @@ void Explain(Machine& m, Ink ink) {
   ShowPage(m, {Cleared{ink}, Cell{2, 30}, "C'est très simple..."_cp, "",
                "     Je vais te présenter une phrase, puis une question sur cette phrase."_cp, "",
                "     Tu devras répondre en choisissant entre plusieurs réponses possibles."_cp,
-               Framed{{Cols{1, 80}, Rows{1, 8}}, ink}, KeyPrompt{{25, 2}, ink}});
+               Framed{FullRows(1, 8), ink}, KeyPrompt{{25, 2}, ink}});
 }
 
 void ShowScoreLine(Machine& m, const Run& run) {

@@ -12,7 +12,11 @@ constexpr int kShippedSentences = 30;
 
 class Content : public InClass {
  protected:
-  Content() { LoadClassroom(folder_.Files(), classroom_); }
+  Content() {
+    classroom_.settings = LoadSettings(folder_.Files());
+    classroom_.pupils = LoadPupilList(folder_.Files());
+    classroom_.exercises = LoadExerciseList(folder_.Files());
+  }
 
   Classroom classroom_;
 };

@@ -8,9 +8,9 @@ constexpr Cell kBigWord{5, 54};
 constexpr int kGaugeStep = 2;
 
 void ShowCue(Machine& m, const Cue& cue, int top) {
-  ShowPage(m, {Blanked{Band(top, kLastStepRow), kPlainInk}, Blanked{Band(top, top + 3), {kWhite}}, Cell{top + 1, 2},
-               " A quel mot de la liste te fait penser :", Cell{top + 1, 44}, Ink{kYellow}, Unended{cue.text},
-               Ink{kWhite}, " ?"});
+  ShowPage(m, {Blanked{FullRows(top, kLastStepRow), kPlainInk}, Blanked{FullRows(top, top + 3), {kWhite}},
+               Cell{top + 1, 2}, " A quel mot de la liste te fait penser :", Cell{top + 1, 44}, Ink{kYellow},
+               Unended{cue.text}, Ink{kWhite}, " ?"});
 }
 
 Outcome Associate(Machine& m, Run& run, const Cue& cue, const Menu& menu, int& selected) {
@@ -20,16 +20,16 @@ Outcome Associate(Machine& m, Run& run, const Cue& cue, const Menu& menu, int& s
     const auto [key, item] = SelectOrLeave(m, menu, selected);
     selected = item;
     if (key == Key::Escape) {
-      if (ConfirmStop(m, kStopQuestion)) return Outcome::Stopped;
+      if (ConfirmStop(m, kStopQuestion)) return Outcome::Left;
       ShowCue(m, cue, top);
     } else if (item == cue.right) {
       break;
     } else if (item == kDoesNotKnow) {
-      ShowPage(m, {Blanked{Band(20, kLastStepRow), {kBlack, kRed}}, Cell{21, 2}, cue.hint});
+      ShowPage(m, {Blanked{FullRows(20, kLastStepRow), {kBlack, kRed}}, Cell{21, 2}, cue.hint});
     } else {
       ShowBigNo(m, kBigWord);
       CountError(m, run, kGaugeStep);
-      EFFACE(m, Band(top + 4, 20), kPlainInk);
+      EFFACE(m, FullRows(top + 4, 20), kPlainInk);
     }
   }
   m.screen.Print(menu.first.Down(selected).Right(Length(menu.items[selected]) + 5), kYellowInk,
@@ -48,7 +48,7 @@ Outcome PlayAssociations(Machine& m, Run& run) {
 
   int selected = kDoesNotKnow;
   for (const Cue& cue : cues) {
-    if (Associate(m, run, cue, menu, selected) == Outcome::Stopped) return Outcome::Stopped;
+    if (Associate(m, run, cue, menu, selected) == Outcome::Left) return Outcome::Left;
   }
   AwaitPrompt(m, PressAnyKey(kBlue));
   return Outcome::Done;

@@ -17,12 +17,12 @@ constexpr auto kIntroduction = std::to_array<PageItem>({
     kPlainInk,
     "       Maintenant, tu vas reconstituer des phrases qui sont en morceaux.",
     "       Attention, certains groupes de mots ne servent à rien."_cp,
-    Framed{Band(10, 15), kRedInk, Frame::Double},
+    Framed{FullRows(10, 15), kRedInk, Frame::Double},
     PressAnyKey(kBlue),
 });
 
 void Refuse(Machine& m, Run& run, const CutSentence& sentence, int errors) {
-  constexpr Area kHelp = Band(19, kLastStepRow);
+  constexpr Area kHelp = FullRows(19, kLastStepRow);
   ShowBigNo(m, kBigWord);
   if (errors > kErrorsBeforeHelp) {
     ShowPage(m, {Blanked{kHelp, {kYellow}}, Cell{20, 1}, run.theme.Explanation(sentence.explanation),
@@ -43,7 +43,7 @@ Outcome Rebuild(Machine& m, Run& run, const CutSentence& sentence) {
   // A long list pushes the sentence down.
   const int top = std::max(14, list_bottom + 1);
   ShowPage(m, {kBlankStep, Framed{{Cols{1, 49}, Rows{1, list_bottom}}, kRedInk},
-               Blanked{Band(top, top + 3), kSentenceInk}});
+               Blanked{FullRows(top, top + 3), kSentenceInk}});
 
   SentenceLayout layout(top + 1);
   int placed = 0;
@@ -62,7 +62,7 @@ Outcome Rebuild(Machine& m, Run& run, const CutSentence& sentence) {
     ++placed;
     selected = (selected + 1) % Count(menu.items);
   }
-  return Outcome::Stopped;
+  return Outcome::Left;
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ Outcome Rebuild(Machine& m, Run& run, const CutSentence& sentence) {
 Outcome PlayCutSentences(Machine& m, Run& run) {
   ShowPage(m, kIntroduction);
   for (const CutSentence& sentence : run.theme.cut_sentences) {
-    if (Rebuild(m, run, sentence) == Outcome::Stopped) return Outcome::Stopped;
+    if (Rebuild(m, run, sentence) == Outcome::Left) return Outcome::Left;
   }
   return Outcome::Done;
 }

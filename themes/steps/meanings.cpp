@@ -8,15 +8,15 @@ constexpr Cell kBigWord{7, 54};
 constexpr int kAboveAdvice = 21;
 
 Outcome AskMeaning(Machine& m, Run& run, const Passage& passage) {
-  ShowPage(m, {Blanked{Band(1, passage.rows + 2), kPanelInk}, Cell{2, 1}, passage.text, Cell{passage.rows + 4, 2},
-               kYellowInk, passage.question});
+  ShowPage(m, {Blanked{FullRows(1, passage.rows + 2), kPanelInk}, Cell{2, 1}, passage.text,
+               Cell{passage.rows + 4, 2}, kYellowInk, passage.question});
   Menu menu{{" Tu ne sais pas "}, {passage.MenuRow(), 2}, kPlainInk};
   for (const std::string& answer : passage.answers) menu.items.push_back(" " + answer + " ");
 
   for (int selected = kDoesNotKnow;;) {
     const auto [key, item] = MenuSelect(m, menu, selected);
     if (key == Key::Escape) {
-      if (ConfirmStop(m, kStopQuestion)) return Outcome::Stopped;
+      if (ConfirmStop(m, kStopQuestion)) return Outcome::Left;
       selected = kDoesNotKnow;
       continue;
     }
@@ -30,11 +30,11 @@ Outcome AskMeaning(Machine& m, Run& run, const Passage& passage) {
 
 void ShowExplanation(Machine& m, const Theme& theme, const Walk& walk) {
   const auto [top, bottom] = walk.Box();
-  ShowPage(m, {Blanked{Band(top, bottom), {kGrey}}, Cell{top + 1, 1}, walk.Current().explanation});
+  ShowPage(m, {Blanked{FullRows(top, bottom), {kGrey}}, Cell{top + 1, 1}, walk.Current().explanation});
   for (const Link& link : walk.Current().links) {
     m.screen.Print({top + link.row, link.col}, {kYellow}, theme.WordAt(link.word).text);
   }
-  BOX1(m, Band(top, bottom), {kLightRed});
+  BOX1(m, FullRows(top, bottom), {kLightRed});
 }
 
 std::optional<Link> AskLink(Machine& m, const Theme& theme, const Walk& walk) {
@@ -50,15 +50,15 @@ std::optional<Link> AskLink(Machine& m, const Theme& theme, const Walk& walk) {
 }
 
 void WalkExplanations(Machine& m, const Theme& theme, const Passage& passage) {
-  EFFACE(m, Band(passage.rows + 3, kAboveAdvice), kPlainInk);
+  EFFACE(m, FullRows(passage.rows + 3, kAboveAdvice), kPlainInk);
   for (Walk walk(theme, passage); !walk.Ended();) {
     ShowExplanation(m, theme, walk);
     if (const std::optional<Link> link = AskLink(m, theme, walk)) {
-      EFFACE(m, Band(walk.Box().top, kLastStepRow), kPlainInk);
+      EFFACE(m, FullRows(walk.Box().top, kLastStepRow), kPlainInk);
       walk.Follow(*link);
     } else {
       walk.GoBack();
-      EFFACE(m, Band(walk.Box().top + 1, kLastStepRow), kPlainInk);
+      EFFACE(m, FullRows(walk.Box().top + 1, kLastStepRow), kPlainInk);
     }
   }
 }
@@ -67,10 +67,10 @@ void WalkExplanations(Machine& m, const Theme& theme, const Passage& passage) {
 
 Outcome PlayMeanings(Machine& m, Run& run) {
   for (const Passage& passage : run.theme.passages) {
-    if (AskMeaning(m, run, passage) == Outcome::Stopped) return Outcome::Stopped;
+    if (AskMeaning(m, run, passage) == Outcome::Left) return Outcome::Left;
     WalkExplanations(m, run.theme, passage);
     // The next passage may be too short to cover this one.
-    EFFACE(m, Band(1, passage.rows + 2), kPlainInk);
+    EFFACE(m, FullRows(1, passage.rows + 2), kPlainInk);
   }
   return Outcome::Done;
 }

@@ -8,7 +8,7 @@ constexpr Cell kBigWord{5, 55};
 
 void Explain(Machine& m, const Theme& theme, const ProposedWord& word, Colour colour) {
   const int top = theme.missing_words.SentenceRow() + 2;
-  ShowPage(m, {Blanked{Band(top, kLastStepRow), {colour, kBrown}}, Cell{top + 1, 1},
+  ShowPage(m, {Blanked{FullRows(top, kLastStepRow), {colour, kBrown}}, Cell{top + 1, 1},
                Unended{theme.Explanation(word.explanation)}});
 }
 
@@ -29,12 +29,12 @@ Outcome FillGap(Machine& m, Run& run, const GappedSentence& sentence, const Menu
   const MissingWords& step = run.theme.missing_words;
   const ProposedWord& right = step.words[sentence.right - 1];
   const int top = step.SentenceRow();
-  ShowPage(m, {Blanked{Band(top, top + 3), {kBlue, kGrey}}, Cell{top, 1}, sentence.text});
+  ShowPage(m, {Blanked{FullRows(top, top + 3), {kBlue, kGrey}}, Cell{top, 1}, sentence.text});
   while (true) {
     const auto [key, item] = MenuSelect(m, menu, selected);
     selected = item;
     if (key == Key::Escape) {
-      if (ConfirmStop(m, kStopQuestion)) return Outcome::Stopped;
+      if (ConfirmStop(m, kStopQuestion)) return Outcome::Left;
     } else if (item == sentence.right) {
       break;
     } else if (item == kDoesNotKnow) {
@@ -45,7 +45,7 @@ Outcome FillGap(Machine& m, Run& run, const GappedSentence& sentence, const Menu
   }
   m.screen.Print(sentence.gap.Down(top - 1), {kYellow, kBrown}, right.text);
   m.keyboard.Pause(1s);
-  EFFACE(m, Band(top - 1, kLastStepRow), kPlainInk);
+  EFFACE(m, FullRows(top - 1, kLastStepRow), kPlainInk);
   return Outcome::Done;
 }
 
@@ -61,7 +61,7 @@ Outcome PlayMissingWords(Machine& m, Run& run) {
 
   int selected = kDoesNotKnow;
   for (const GappedSentence& sentence : step.sentences) {
-    if (FillGap(m, run, sentence, menu, selected) == Outcome::Stopped) return Outcome::Stopped;
+    if (FillGap(m, run, sentence, menu, selected) == Outcome::Left) return Outcome::Left;
   }
   AwaitPrompt(m, PressAnyKey(kBlue));
   return Outcome::Done;

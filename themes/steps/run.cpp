@@ -16,7 +16,7 @@ constexpr auto kGauge = std::to_array<PageItem>({
     Ink{kBlack, kBrown},   Unended{"  Excellent "},
 
     Cell{18, 3}, kYellowInk, "Avec les flèches, amène la fenêtre claire sur ton choix et tape sur ENTREE."_cp,
-    Framed{Band(17, 19), kGreenInk},
+    Framed{FullRows(17, 19), kGreenInk},
     Cell{22, 20}, Ink{kBlack, kRed}, " UN CONSEIL : NE REPONDS QU'A COUP SUR.",
 });
 // clang-format on

@@ -8,7 +8,7 @@ namespace preau::themes {
 
 inline constexpr int kGaugeRow = 24;
 inline constexpr int kLastStepRow = kGaugeRow - 1;
-inline constexpr Blanked kBlankStep{Band(1, kLastStepRow), {kBlue, kBlue}};
+inline constexpr Blanked kBlankStep{FullRows(1, kLastStepRow), {kBlue, kBlue}};
 
 /// Item 0 of the menus of answers.
 inline constexpr int kDoesNotKnow = 0;
@@ -25,7 +25,7 @@ struct Run {
   const Theme& theme;
   int errors = 0;
   /// The column down to which errors have eaten the grades.
-  int gauge = kScreenWidth;
+  int gauge = kScreenColumns;
 };
 
 /// The grades, and the advice that goes with the first question.

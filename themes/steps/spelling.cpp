@@ -15,7 +15,7 @@ Outcome AskLetter(Machine& m, Run& run, const Spelling& spelling, int index, int
   while (true) {
     m.screen.MoveTo(at);
     const Key key = EditAnswer(m, kOneLetter).key;
-    if (key == Key::Escape && ConfirmStop(m, kStopQuestion)) return Outcome::Stopped;
+    if (key == Key::Escape && ConfirmStop(m, kStopQuestion)) return Outcome::Left;
     if (AsScanCode(key) == Key::F1) {
       CountError(m, run);
       break;
@@ -26,7 +26,7 @@ Outcome AskLetter(Machine& m, Run& run, const Spelling& spelling, int index, int
     CountError(m, run);
     ShowBigNo(m, kBigWord);
     if (run.errors - errors_before_word > kErrorsBeforeHelp) {
-      ShowPage(m, {Blanked{Band(14, 18), {kYellow}}, Cell{15, 1}, run.theme.Explanation(spelling.explanation)});
+      ShowPage(m, {Blanked{FullRows(14, 18), {kYellow}}, Cell{15, 1}, run.theme.Explanation(spelling.explanation)});
     }
   }
   m.screen.Print(at, kPanelInk, std::string{letter});
@@ -35,11 +35,11 @@ Outcome AskLetter(Machine& m, Run& run, const Spelling& spelling, int index, int
 
 Outcome SpellWord(Machine& m, Run& run, const Spelling& spelling) {
   ShowPage(
-      m, {kBlankStep, Blanked{Band(1, 4), kPanelInk}, Cell{Spelling::kSentenceRow, 1}, spelling.sentence,
+      m, {kBlankStep, Blanked{FullRows(1, 4), kPanelInk}, Cell{Spelling::kSentenceRow, 1}, spelling.sentence,
           Cell{20, 2}, kYellowInk, "Ecris en MAJUSCULES ce qui manque au mot. Si tu ne sais pas, appuie sur F1."});
   const int errors_before_word = run.errors;
   for (int index = 1; index < Length(spelling.word); ++index) {
-    if (AskLetter(m, run, spelling, index, errors_before_word) == Outcome::Stopped) return Outcome::Stopped;
+    if (AskLetter(m, run, spelling, index, errors_before_word) == Outcome::Left) return Outcome::Left;
   }
   ShowBigYes(m, kBigWord);
   return Outcome::Done;
@@ -50,7 +50,7 @@ Outcome SpellWord(Machine& m, Run& run, const Spelling& spelling) {
 Outcome PlaySpelling(Machine& m, Run& run) {
   m.keyboard.Drop();
   for (const Spelling& spelling : run.theme.spellings) {
-    if (SpellWord(m, run, spelling) == Outcome::Stopped) return Outcome::Stopped;
+    if (SpellWord(m, run, spelling) == Outcome::Left) return Outcome::Left;
   }
   return Outcome::Done;
 }

@@ -5,7 +5,7 @@ namespace preau::themes {
 namespace {
 
 constexpr Cell kBigWord{10, 7};
-constexpr Area kNote = Band(17, 22);
+constexpr Area kNote = FullRows(17, 22);
 constexpr Ink kNoteInk{kBlack, kGrey};
 
 // clang-format off
@@ -62,7 +62,7 @@ Outcome AskRelation(Machine& m, Run& run, const WordPair& pair) {
       CountError(m, run);
     }
   }
-  return Outcome::Stopped;
+  return Outcome::Left;
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ Outcome AskRelation(Machine& m, Run& run, const WordPair& pair) {
 Outcome PlayWordPairs(Machine& m, Run& run) {
   ShowPage(m, kIntroduction);
   for (const WordPair& pair : run.theme.pairs) {
-    if (AskRelation(m, run, pair) == Outcome::Stopped) return Outcome::Stopped;
+    if (AskRelation(m, run, pair) == Outcome::Left) return Outcome::Left;
   }
   return Outcome::Done;
 }

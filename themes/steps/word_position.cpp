@@ -56,7 +56,7 @@ Outcome PlayWordPosition(Machine& m, Run& run) {
     const WordLine line = DrawWordLine(m.random, run.theme.line_words, turn);
     ShowLine(m, line);
     const std::optional<std::string> answer = AskPosition(m);
-    if (!answer) return Outcome::Stopped;
+    if (!answer) return Outcome::Left;
     if (LeadingNumber(*answer) == line.asked) {
       ShowBigYes(m, kBigWord);
     } else {

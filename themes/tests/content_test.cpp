@@ -33,7 +33,7 @@ void ExpectLaidOut(const std::string& text, int most_rows) {
   SCOPED_TRACE(ToUtf8(text));
   EXPECT_LE(Count(RowsOf(text)), most_rows);
   for (const std::string& row : RowsOf(text)) {
-    ExpectLine(TrimmedRight(row), kScreenWidth - 1);
+    ExpectLine(TrimmedRight(row), kScreenColumns - 1);
     EXPECT_TRUE(row.starts_with(' '));
     EXPECT_FALSE(Contains("?!:;»"_cp, (Trimmed(row) + ' ').front())) << "a row starts with a mark";
   }

@@ -6,7 +6,7 @@ namespace preau::themes {
 
 std::vector<std::string> RowsOf(std::string_view text) {
   std::vector<std::string> rows;
-  for (int at = 0; at < Length(text); at += kScreenWidth) rows.emplace_back(text.substr(at, kScreenWidth));
+  for (int at = 0; at < Length(text); at += kScreenColumns) rows.emplace_back(text.substr(at, kScreenColumns));
   return rows;
 }
 
@@ -39,7 +39,7 @@ char GoodPupil::AskedLetter(int word) const {
 // The text is whole once the links and the frame are drawn over it.
 void GoodPupil::ExpectBox(const Word& word, int top) {
   for (int row = top; const std::string& text : RowsOf(word.explanation)) {
-    EXPECT_TRUE(ShowsAt(player_, {++row, 2}, Padded(text, kScreenWidth).substr(1, kScreenWidth - 2)));
+    EXPECT_TRUE(ShowsAt(player_, {++row, 2}, Padded(text, kScreenColumns).substr(1, kScreenColumns - 2)));
   }
   for (const Link& link : word.links) EXPECT_EQ(player_.InkAt({top + link.row, link.col}), Ink{kYellow});
   EXPECT_TRUE(ShowsAt(player_, {top + word.height + 2, 1}, "└"_cp));
@@ -47,7 +47,7 @@ void GoodPupil::ExpectBox(const Word& word, int top) {
 }
 
 void GoodPupil::ReadExplanation(const Word& word, int top) {
-  ASSERT_LT(top, kScreenHeight) << "the links go round in a circle";
+  ASSERT_LT(top, kScreenRows) << "the links go round in a circle";
   ExpectBox(word, top);
   for (int item = 1; const Link& link : word.links) {
     Choose(item++);

@@ -4,8 +4,8 @@
 namespace preau::wordquiz {
 namespace {
 
-GraphicMenu MenuOf(const Question& question) {
-  GraphicMenu menu{{}, {Count(question.list2) + 9, 6}, kCyan};
+GraphicsMenu MenuOf(const Question& question) {
+  GraphicsMenu menu{{}, {Count(question.list2) + 9, 6}, kCyan};
   for (const std::string& syllable : question.list1) menu.items.push_back(Blanks(4) + Padded(Left(syllable, 8), 8));
   menu.items.emplace_back(" MOT ENTIER ");
   return menu;
@@ -31,7 +31,7 @@ void ShowBuilt(Machine& m, int word_count, const std::string& built) {
 
 /// `Sequel::GoOn` once the word is built.
 Sequel BuildWord(Machine& m, Play& play, const Question& question, const std::string& word) {
-  const GraphicMenu menu = MenuOf(question);
+  const GraphicsMenu menu = MenuOf(question);
   std::string built;
   for (int selected = 0;;) {
     ShowBuilt(m, Count(question.list2), built);

@@ -70,7 +70,7 @@ bool NameNote(Machine& m, Play& play, int note) {
   Erase(m, kWorkArea);
   ShowPage(m, {Cell{14, 1}, Ink{kWhite}, " La 1ère note que je viens de jouer est un Do."_cp,
                "             Quelle est la 2ème ?"_cp});
-  GraphicMenu menu{{}, {17, 18}, kGreen};
+  GraphicsMenu menu{{}, {17, 18}, kGreen};
   for (const Note& each : kNotes) menu.items.push_back(Blanks(3) + Padded(each.name, 6));
 
   for (Choice choice{Key::Enter, kLowDo};;) {
@@ -93,7 +93,7 @@ void ChooseLetter(Machine& m, Play& play, char letter) {
   Erase(m, kWorkArea);
   EraseKeyRow(m);
   m.screen.Print({15, 1}, {kYellow}, "Quelle lettre essaies-tu?");
-  GraphicMenu menu{{}, {17, 10}, kMagenta};
+  GraphicsMenu menu{{}, {17, 10}, kMagenta};
   for (const char each : letters) menu.items.push_back(Blanks(2) + each + Blanks(2));
   for (int item = InsistOnMenu(m, menu); letters[item] != letter; item = InsistOnMenu(m, menu, item)) {
     Refuse(m, play, kFeedbackAt);

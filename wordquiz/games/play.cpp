@@ -121,7 +121,7 @@ void ShowBanner(Machine& m, Rect box, Colour colour, Cell at, std::string_view t
 std::string Ordinal(int index) { return Number(index + 1) + (index == 0 ? "ère"_cp : "ème"_cp); }
 
 void OfferRules(Machine& m, int title_col, std::string_view title, const std::function<void()>& show_rules) {
-  const GraphicMenu menu{{"   Déchiffrer le mot   "_cp, " Voir la règle  du jeu "_cp}, {4, 28}, kCyan};
+  const GraphicsMenu menu{{"   Déchiffrer le mot   "_cp, " Voir la règle  du jeu "_cp}, {4, 28}, kCyan};
   while (true) {
     ShowPage(m, {Cleared{{kLightRed}}, Cell{1, title_col}, title});
     if (InsistOnMenu(m, menu) == 0) return m.screen.Clear();

@@ -10,20 +10,20 @@ constexpr Cell kMenuOrigin{8, 12};
 constexpr Cell kPassAt{7, 50};
 constexpr int kHeadingBottom = 88;
 
-GraphicMenu MenuOf(const Words& words, Cell origin = kMenuOrigin) {
+GraphicsMenu MenuOf(const Words& words, Cell origin = kMenuOrigin) {
   constexpr int kWidth = 15;
-  GraphicMenu menu{{}, origin, kMagenta};
+  GraphicsMenu menu{{}, origin, kMagenta};
   for (const std::string& word : words) menu.items.push_back(Padded(Left(" " + word, kWidth), kWidth));
   return menu;
 }
 
-GraphicMenu MenuOf(const Words& words, const std::vector<int>& order, Cell origin = kMenuOrigin) {
+GraphicsMenu MenuOf(const Words& words, const std::vector<int>& order, Cell origin = kMenuOrigin) {
   Words ordered;
   for (const int index : order) ordered.push_back(Element(words, index));
   return MenuOf(ordered, origin);
 }
 
-Choice Ask(Machine& m, const Play& play, const GraphicMenu& menu, int selected) {
+Choice Ask(Machine& m, const Play& play, const GraphicsMenu& menu, int selected) {
   SSCORE(m, play);
   return MDEROULG(m, menu, selected);
 }
@@ -150,7 +150,7 @@ Outcome PlayRecapitulation(Machine& m, Play& play, const Question& question) {
                  " Voici le dernier exercice : c'est une simple révision de ce que tu as appris."_cp);
   DrawHeading(m, kHeadingBottom, 32, " RECAPITULATION ");
   const std::vector<int> order = m.random.Order(Count(question.list1));
-  const GraphicMenu menu = MenuOf(question.list2, order, kMenuOrigin.Down(-1));
+  const GraphicsMenu menu = MenuOf(question.list2, order, kMenuOrigin.Down(-1));
   // A key that means nothing here sends the pupil back to this question.
   int first = 0;
   for (int index = 0, selected = 0, mistakes = 0; index < Count(question.list2);) {

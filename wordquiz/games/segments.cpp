@@ -61,7 +61,7 @@ class Segments final : public LetterGame {
     return true;
   }
 
-  GraphicMenu squares_{Items(word_.size(), kEmptySquare), {12, 6}, kBlack, kLightCyan};
+  GraphicsMenu squares_{Items(word_.size(), kEmptySquare), {12, 6}, kBlack, kLightCyan};
   int selected_ = 0;
 };
 

@@ -21,7 +21,7 @@ constexpr auto kLevels = std::to_array<Level>({
 
 /// Nothing when the pupil gives up.
 std::optional<Level> ChooseLevel(Machine& m, const Play& play) {
-  GraphicMenu menu{{}, {10, 30}, kCyan};
+  GraphicsMenu menu{{}, {10, 30}, kCyan};
   for (const Level& level : kLevels) menu.items.emplace_back(level.item);
   menu.items.emplace_back("    Tu abandonnes   ");
   SSCORE(m, play);

@@ -97,7 +97,7 @@ class VerticalWord final : public LetterGame {
   }
 
   const bool left_ = IsOnTheLeft(question_);
-  GraphicMenu squares_{Items(word_.size(), kEmptySquare), {kTopRow, left_ ? 3 : 76}, kGrey, kLightCyan};
+  GraphicsMenu squares_{Items(word_.size(), kEmptySquare), {kTopRow, left_ ? 3 : 76}, kGrey, kLightCyan};
   /// A row's clue until it is found, then the rest of its word.
   Words texts_ = question_.list1;
   int selected_ = 0;

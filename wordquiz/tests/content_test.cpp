@@ -13,11 +13,12 @@ namespace {
 using enum QuestionType;
 
 Classroom ShippedClassroom() {
-  const ClassFolder folder("korvprog");
-  ScriptedHost host({});
-  Machine m(host, folder.Path());
+  ClassFolder folder("korvprog");
   Classroom classroom;
-  LoadClassroom(m, classroom);
+  LoadSettings(folder.Files(), classroom);
+  LoadUnfinished(folder.Files(), classroom.unfinished);
+  LoadCatalogue(folder.Files(), classroom);
+  LoadRecords(folder.Files(), classroom);
   return classroom;
 }
 

@@ -1,4 +1,4 @@
-#include "spelling/screens.h"
+#include "spelling/widgets.h"
 
 #include "toolkit/widgets/editor.h"
 
@@ -21,7 +21,5 @@ std::optional<std::string> EditLine(Machine& m, Cell at, int longest) {
       EditAnswer(m, {.longest = longest, .last_function_key = 0, .left_erases = false, .beeps = true});
   return key == Key::Escape ? std::nullopt : std::optional(text);
 }
-
-int NumberIn(std::string_view typed) { return Nearest(ParseReal(typed).value_or(0)); }
 
 }  // namespace preau::spelling

@@ -1,4 +1,4 @@
-#include "reconstitution/controls.h"
+#include "reconstitution/widgets.h"
 
 namespace preau::reconstitution {
 

@@ -1,4 +1,4 @@
-#include "numeration/listing.h"
+#include "numeration/listings.h"
 
 #include "toolkit/platform/text.h"
 

@@ -1,4 +1,4 @@
-#include "operations/series.h"
+#include "operations/questions.h"
 
 #include "operations/answer.h"
 #include "operations/assessment.h"

@@ -19,9 +19,6 @@ constexpr Framed DoubleFrame(Cols cols, Rows rows, Ink ink = kFrameInk) {
   return {{cols, rows}, ink, Frame::Double};
 }
 
-/// Whole rows, blanked in a colour.
-constexpr Blanked Band(Rows rows, Colour background) { return {{Cols{1, 80}, rows}, {kWhite, background}}; }
-
 /// The press-a-key line of row 25, as an entry of a page.
 constexpr KeyPrompt PressAnyKey(int col = 1, Ink ink = kPromptInk) {
   return {.at = {25, col}, .ink = ink, .text = "Pour continuer, appuie sur une touche.  ", .erasing_ink = ink};
@@ -41,7 +38,7 @@ struct ListShape {
 
   /// How many items the screen has room for.
   [[nodiscard]] constexpr int Capacity() const {
-    return (80 - layout.first.col + layout.pitch - width) / layout.pitch * layout.rows;
+    return (kScreenColumns - layout.first.col + layout.pitch - width) / layout.pitch * layout.rows;
   }
 };
 

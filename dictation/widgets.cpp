@@ -1,4 +1,4 @@
-#include "dictation/controls.h"
+#include "dictation/widgets.h"
 
 #include "toolkit/widgets/page.h"
 
@@ -26,8 +26,7 @@ Choice ChooseInColumns(Machine& m, const std::vector<ColouredItem>& items, Cell 
     const Ink ink{items[item].colour};
     m.screen.Print(list.layout.Place(item), highlighted ? ink.Reversed() : ink, list.items[item]);
   };
-  for (int item = 0; item < Count(items); ++item) paint(item, false);
-  return Choose(m, list.polling, 0, paint, [&](Key key, int item) {
+  return ChooseInList(m, Count(items), list.polling, 0, paint, [&](Key key, int item) {
     const Key outwards = item < rows ? Key::Left : Key::Right;
     return key == outwards ? Step{item} : ColumnStep(list, key, item);
   });
@@ -47,10 +46,9 @@ bool ConfirmStop(Machine& m) {
   const Display saved = m.screen.Copy();
   ShowPage(m, {Cleared{{kYellow, kBlue}}, Ink{kYellow, kRed}, Block{10, 22}, " Es-tu sûr de vouloir arrêter ? "_cp,
                "    1 = O U I     2 = N O N     "});
-  char answer = 0;
-  while (!Contains("12", answer)) answer = CharacterOf(m.keyboard.Wait());
+  const Key answer = AwaitOneOf(m, {KeyOf('1'), KeyOf('2')});
   m.screen.Restore(saved);
-  return answer == '1';
+  return answer == KeyOf('1');
 }
 
 }  // namespace preau::dictation

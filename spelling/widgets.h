@@ -32,7 +32,4 @@ Choice MenuSelect(Machine& m, TextMenu menu, int selected = 0);
 /// A short text, typed over blocks in the ink in force. Nothing on Escape.
 std::optional<std::string> EditLine(Machine& m, Cell at, int longest);
 
-/// The nearest whole number; 0 for a text that is no number.
-int NumberIn(std::string_view typed);
-
 }  // namespace preau::spelling
