@@ -63,7 +63,8 @@ Figures Measure(Desktop& desktop, const std::string& name) {
     Eventually([&] { return !desktop.ShowsSomething(); });
     const Seconds start = Now();
     process.emplace(std::vector{BuiltExecutable(name)}, folder.Path(), desktop.Variables());
-    Eventually([&] { return desktop.ShowsSomething(); }, 0.5ms, 5s);
+    // Looking more often would keep the server from the very window that is being timed.
+    Eventually([&] { return desktop.ShowsSomething(); }, 4ms, 5s);
     return Now() - start;
   });
 

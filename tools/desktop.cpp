@@ -22,8 +22,8 @@
 namespace preau {
 namespace {
 
-constexpr int kScreenWidth = 1280;
-constexpr int kScreenHeight = 1024;
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
 
 Seconds Now() { return std::chrono::steady_clock::now().time_since_epoch(); }
 
@@ -114,11 +114,11 @@ std::string Desktop::FocusedTitle() {
 }
 
 bool Desktop::ShowsSomething() {
-  constexpr int kStrip = 16;
   XImage* const image =
-      XGetImage(x_->display.get(), x_->Root(), kScreenWidth / 2, 0, kStrip, kScreenHeight, AllPlanes, ZPixmap);
-  bool lit = false;
-  for (int i = 0; i < kStrip * kScreenHeight && !lit; ++i) lit = XGetPixel(image, i % kStrip, i / kStrip) != 0;
+      XGetImage(x_->display.get(), x_->Root(), 0, 0, kScreenWidth, kScreenHeight, 0xFFFFFF, ZPixmap);
+  const std::string_view bytes(image->data, std::size_t{kScreenHeight} * image->bytes_per_line);
+  // All black is a zero, then every byte like the one before: the quickest way to ask.
+  const bool lit = bytes.front() != 0 || bytes.substr(1) != bytes.substr(0, bytes.size() - 1);
   XDestroyImage(image);
   return lit;
 }

@@ -69,7 +69,7 @@ class Desktop {
 
   /// The title of the window that takes the keys; empty when there is none.
   std::string FocusedTitle();
-  /// Whether anything but black shows on a narrow upright strip through the middle of the screen.
+  /// Whether anything but black shows.
   bool ShowsSomething();
   /// Strikes a key, and gives the time until any pixel is drawn; nothing if none is within a second.
   std::optional<Seconds> TimeToPixels(KeyPlace key);
