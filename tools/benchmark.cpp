@@ -12,7 +12,7 @@
 namespace preau {
 namespace {
 
-constexpr int kSamples = 11;
+constexpr int kSamples = 21;
 constexpr double kAllowedRatio = 1.5;
 constexpr double kAllowedIdlePercent = 0.5;
 
@@ -22,8 +22,6 @@ struct Figures {
   double key_ms;
   double idle_percent;
 };
-
-Seconds Now() { return std::chrono::steady_clock::now().time_since_epoch(); }
 
 template <typename Measure>
 double MedianMilliseconds(Measure measure) {
@@ -61,11 +59,10 @@ Figures Measure(Desktop& desktop, const std::string& name) {
   figures.first_frame_ms = MedianMilliseconds([&] {
     process.reset();
     Eventually([&] { return !desktop.ShowsSomething(); });
-    const Seconds start = Now();
-    process.emplace(std::vector{BuiltExecutable(name)}, folder.Path(), desktop.Variables());
-    // Looking more often would keep the server from the very window that is being timed.
-    Eventually([&] { return desktop.ShowsSomething(); }, 4ms, 5s);
-    return Now() - start;
+    const auto start = [&] {
+      process.emplace(std::vector{BuiltExecutable(name)}, folder.Path(), desktop.Variables());
+    };
+    return desktop.TimeToPixels(start).value_or(1s);
   });
 
   // Some titles take a second to come in full.
@@ -78,7 +75,7 @@ Figures Measure(Desktop& desktop, const std::string& name) {
   figures.key_ms = MedianMilliseconds([&, down = false]() mutable {
     std::this_thread::sleep_for(50ms);
     down = !down;
-    return desktop.TimeToPixels(down ? KeyPlace::Down : KeyPlace::Up).value_or(1s);
+    return desktop.TimeToPixels([&] { desktop.Strike({down ? KeyPlace::Down : KeyPlace::Up}); }).value_or(1s);
   });
   figures.peak_mib = PeakMebibytes(*process);
   return figures;

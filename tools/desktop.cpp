@@ -123,7 +123,7 @@ bool Desktop::ShowsSomething() {
   return lit;
 }
 
-std::optional<Seconds> Desktop::TimeToPixels(KeyPlace key) {
+std::optional<Seconds> Desktop::TimeToPixels(const std::function<void()>& action) {
   ::Display* const display = x_->display.get();
   int first_event = 0;
   int first_error = 0;
@@ -132,12 +132,13 @@ std::optional<Seconds> Desktop::TimeToPixels(KeyPlace key) {
   XSync(display, True);
 
   const Seconds start = Now();
-  Strike({key});
+  action();
   std::optional<Seconds> taken;
   pollfd socket{ConnectionNumber(display), POLLIN, 0};
   for (XEvent event; !taken && (XPending(display) > 0 || poll(&socket, 1, 1000) > 0);) {
     XNextEvent(display, &event);
-    if (event.type == first_event + XDamageNotify) taken = Now() - start;
+    const Seconds elapsed = Now() - start;
+    if (event.type == first_event + XDamageNotify && ShowsSomething()) taken = elapsed;
   }
   XDamageDestroy(display, damage);
   return taken;

@@ -71,8 +71,8 @@ class Desktop {
   std::string FocusedTitle();
   /// Whether anything but black shows.
   bool ShowsSomething();
-  /// Strikes a key, and gives the time until any pixel is drawn; nothing if none is within a second.
-  std::optional<Seconds> TimeToPixels(KeyPlace key);
+  /// The time from an action until pixels are drawn and something shows; nothing after a second with no drawing.
+  std::optional<Seconds> TimeToPixels(const std::function<void()>& action);
 
  private:
   struct Connection;
