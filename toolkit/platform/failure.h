@@ -20,4 +20,10 @@ class SaveFailure : public RunFailure {
   explicit SaveFailure(const RunFailure& failure) : RunFailure(failure) {}
 };
 
+/// The run-time failure of a job that could not be printed.
+class PrintFailure : public RunFailure {
+ public:
+  explicit PrintFailure(const RunFailure& failure) : RunFailure(failure) {}
+};
+
 }  // namespace preau

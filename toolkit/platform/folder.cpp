@@ -146,6 +146,10 @@ Folder Folder::Subfolder(std::string_view name) const {
   std::string path = PathOf(name);
   const bool made = mkdir(path.c_str(), 0777) == 0;
   Check(made || errno == EEXIST, name);
+  struct stat found {};
+  if (!made && (stat(path.c_str(), &found) != 0 || !S_ISDIR(found.st_mode))) {
+    throw RunFailure(name, "ce n'est pas un dossier");
+  }
   if (made) chmod(path.c_str(), RightsOf(path_).value_or(0755));
   return Folder(std::move(path));
 }

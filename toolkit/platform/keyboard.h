@@ -12,10 +12,10 @@ namespace preau {
 enum class Stir { No, Yes };
 
 /// Every wait shows the screen first and then sleeps. The screen-copy key is served here and never
-/// reaches a program.
+/// reaches a program: a copy that fails is said on the bottom row for a moment, and the program goes on.
 class Keyboard {
  public:
-  Keyboard(Host& host, const Display& display, Random& random, Printer& printer)
+  Keyboard(Host& host, Display& display, Random& random, Printer& printer)
       : host_(host), display_(display), random_(random), printer_(printer) {}
 
   Key Wait(Stir stir = Stir::No);
@@ -35,9 +35,10 @@ class Keyboard {
 
  private:
   std::optional<Key> Await(std::optional<Seconds> deadline, Stir stir);
+  void CopyScreen();
 
   Host& host_;
-  const Display& display_;
+  Display& display_;
   Random& random_;
   Printer& printer_;
   std::optional<Key> unread_;

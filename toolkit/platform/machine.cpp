@@ -19,6 +19,9 @@ void ShowLastFailure(Machine& m, const RunFailure& failure) {
   m.Report(failure);
   m.screen.SetMode(Mode::Text80);
   m.screen.PrintLine({8, 3}, {kLightRed}, "Le programme doit s'arrêter.\n"_cp);
+  if (dynamic_cast<const PrintFailure*>(&failure) != nullptr) {
+    m.screen.PrintLine({kWhite}, "  L'impression n'a pas pu se faire."_cp);
+  }
   for (const std::string& line : Wrap(Left(failure.what(), 600), 76)) m.screen.PrintLine({kWhite}, "  " + line);
   m.screen.Print({25, 3}, {kYellow}, "Appuyez sur une touche.");
   try {

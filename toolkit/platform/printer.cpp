@@ -6,6 +6,14 @@
 namespace preau {
 
 void Printer::Print(const Paper& paper) {
+  try {
+    Send(paper);
+  } catch (const RunFailure& failure) {
+    throw PrintFailure(failure);
+  }
+}
+
+void Printer::Send(const Paper& paper) {
   Folder jobs = folder_.Subfolder("impressions");
   const std::string stamp = clock_.Formatted("%Y-%m-%d_%H-%M-%S");
   std::string name = stamp + ".txt";

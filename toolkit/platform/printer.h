@@ -17,13 +17,15 @@ class Printer {
   Printer(Host& host, const Clock& clock, const Folder& folder) : host_(host), clock_(clock), folder_(folder) {}
 
   /// Saves the job as a dated UTF-8 file under "impressions", then hands it to the system's printer.
-  /// A job that cannot be saved, or that is refused, is a run-time failure.
+  /// A job that cannot be saved, or that is refused, is a `PrintFailure`.
   void Print(const Paper& paper);
 
   /// Prints the text that can be seen on the screen.
   void CopyScreen(const Display& display);
 
  private:
+  void Send(const Paper& paper);
+
   Host& host_;
   const Clock& clock_;
   const Folder& folder_;

@@ -77,24 +77,55 @@ TEST(Folder, WhatIsSavedInASharedFolderStaysShared) {
   }
 }
 
-TEST(Printer, KeepsEachJobInUtf8AndReportsARefusal) {
+TEST(Printer, KeepsEachJobInUtf8) {
   ClassFolder folder;
-  const Program program = ProgramOf([](Machine& m) {
-    m.screen.Print({2, 3}, "été"_cp);
-    m.keyboard.Wait();
-  });
-  Player player(program, folder.Path());
+  Player player(ProgramOf([](Machine& m) {
+                  m.screen.Print({2, 3}, "été"_cp);
+                  m.keyboard.Wait();
+                }),
+                folder.Path());
   player.Press({Key::PrintScreen, Key::PrintScreen});
   EXPECT_FALSE(player.Ended());
   const Folder jobs = folder.Files().Subfolder("impressions");
   ASSERT_EQ(jobs.List(), (Names{"2025-09-15_09-00-00.txt", "2025-09-15_09-00-00_2.txt"}));
   EXPECT_TRUE(jobs.ReadBytes(jobs.List()[0]).starts_with("\n  été\n"));  // UTF-8
+}
 
-  Player refused(program, folder.Path(), {.printer_refuses = true});
-  refused.Press(Key::PrintScreen);
-  EXPECT_TRUE(Shows(refused, "l'imprimante refuse"));
-  refused.Press(Key::Space);
-  EXPECT_EQ(refused.Ended(), Ending::Failed);
+// The copy key belongs to the keyboard: when the copy fails, the person who pressed it is told why on the bottom
+// row for a moment, and the program goes on from the very screen and key wait where it was.
+TEST(Printer, AScreenCopyThatFailsCostsNothing) {
+  struct Case {
+    const char* what;
+    HostOptions options;
+    bool impressions_is_a_file;
+    const char* cause;
+  };
+  for (const Case& fault : {Case{"refused", {.printer_refuses = true}, false, "l'imprimante refuse"},
+                            Case{"no folder", {}, true, "ce n'est pas un dossier"}}) {
+    ClassFolder folder;
+    if (fault.impressions_is_a_file) folder.Write("impressions", "");
+    Player player(ProgramOf([](Machine& m) {
+                    m.screen.SetMode(Mode::Graphics480);
+                    m.screen.Print({30, 1}, {kYellow, kBlue}, "bas");
+                    m.screen.Print({2, 3}, "Quel mot ?");
+                    const Key key = m.keyboard.Wait();
+                    m.screen.Print({4, 3}, key == Key::Space ? "espace" : "autre");
+                    m.keyboard.Wait();
+                  }),
+                  folder.Path(), fault.options);
+    const Display before = player.Shown();
+    player.Press(Key::PrintScreen);
+    EXPECT_TRUE(player.Glimpsed("L'écran n'a pas pu être imprimé"_cp)) << fault.what;
+    EXPECT_TRUE(player.Glimpsed(fault.cause)) << fault.what;
+    EXPECT_EQ(player.Beeps(), 1) << fault.what;
+    ASSERT_EQ(player.Log().failures.size(), 1) << fault.what;
+    EXPECT_TRUE(player.Log().failures[0].find(fault.cause) != std::string::npos) << fault.what;
+    EXPECT_EQ(player.Shown().pixels, before.pixels) << fault.what;
+    EXPECT_EQ(player.Shown().VisibleRows(), before.VisibleRows()) << fault.what;
+    player.Press(Key::Space);
+    EXPECT_TRUE(player.Sees("espace")) << fault.what;
+    EXPECT_FALSE(player.Ended()) << fault.what;
+  }
 }
 
 TEST(System, OnlyRemovableVolumesMountedByTheDesktopAreDiskettes) {
