@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "toolkit/school/notice.h"
 #include "toolkit/widgets/choice.h"
 
 namespace preau::cabinet {
@@ -14,6 +15,9 @@ struct Menu {
   Colour text;
   std::string_view title{};
 };
+
+/// The program's screens have no press-a-key line of their own; its notices speak to the pupil.
+inline constexpr Notices kNotices{};
 
 /// A framed menu whose selection is boxed, until Enter or Escape.
 Choice MenuSelect(Machine& m, const Menu& menu, int selected = 0);

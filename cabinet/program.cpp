@@ -24,7 +24,7 @@ void ShowTitleScreen(Machine& m, std::string_view label) {
 }
 
 void StoreResults(Machine& m, const Classroom& classroom) {
-  StoreOnDiskette(m, [&](const std::string& name) -> std::optional<DisketteFile> {
+  StoreOnDiskette(m, kNotices.pupil, [&](const std::string& name) -> std::optional<DisketteFile> {
     const std::optional<int> pupil = FindPupil(classroom, name);
     if (!pupil) return std::nullopt;
     return DisketteFile{DisketteFileName(name, ".tlv"), PupilItems({classroom.pupils[*pupil]})};
@@ -66,7 +66,8 @@ Ending InitProgram(Machine& m) {
   Classroom classroom;
   return RunMainLoop(m, {.start = [&] { LoadClassroom(m.files, classroom); },
                          .turn = [&] { return RunMainMenu(m, classroom); },
-                         .on_failure = [&] { HandleRunError(m); }});
+                         .on_failure = [&] { HandleRunError(m); },
+                         .notices = kNotices});
 }
 
 }  // namespace preau::cabinet

@@ -46,7 +46,7 @@ std::optional<int> EnterPupilName(Machine& m, Classroom& classroom) {
       DELAI(m, kGlance);
       return pupil;
     }
-    if (!HasPlayedBefore(m) && AcceptPupilName(m, name)) return RegisterPupil(m, classroom, name);
+    if (!HasPlayedBefore(m) && AcceptPupilName(m, kNotices, name)) return RegisterPupil(m, classroom, name);
   }
 }
 

@@ -28,7 +28,7 @@ constexpr auto kBanner = std::to_array<PageItem>({
 });
 
 void StoreResults(Machine& m, const RegisterFile& school) {
-  StoreOnDiskette(m, [&](const std::string& name) -> std::optional<DisketteFile> {
+  StoreOnDiskette(m, kNotices.pupil, [&](const std::string& name) -> std::optional<DisketteFile> {
     const Pupil* const pupil = school.Find(name);
     if (pupil == nullptr) return std::nullopt;
     return DisketteFile{CardFile(pupil->file_base), CardItems(LoadPupilCard(m.files, *pupil))};
@@ -63,8 +63,9 @@ Ending InitProgram(Machine& m) {
   m.screen.SetMode(Mode::Text80);
   m.screen.Print({kLightRed}, "MIRADOLE...");
   RegisterFile school;
-  return RunMainLoop(
-      m, {.start = [&] { school = LoadRegister(m.files); }, .turn = [&] { return RunMainMenu(m, school); }});
+  return RunMainLoop(m, {.start = [&] { school = LoadRegister(m.files); },
+                         .turn = [&] { return RunMainMenu(m, school); },
+                         .notices = kNotices});
 }
 
 }  // namespace preau::dictation

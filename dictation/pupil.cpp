@@ -80,7 +80,7 @@ bool RegisterPupil(Machine& m, RegisterFile& school, const PupilCard& card) {
     PressAnyKey(m);
     return false;
   }
-  if (!AcceptPupilName(m, card.pupil.name, {CardFile, {}, school.FileBases()})) return false;
+  if (!AcceptPupilName(m, kNotices, card.pupil.name, {CardFile, {}, school.FileBases()})) return false;
 
   // The card comes first: a listed pupil without one could neither work nor register again.
   SavePupilCard(m.files, card);

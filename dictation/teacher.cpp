@@ -132,7 +132,7 @@ Next DeleteAllPupils(Machine& m, RegisterFile& school) {
 Next ChangeCode(Machine& m, RegisterFile& school) {
   ShowPage(m, {Cleared{{kGrey}}, "Ecrivez votre nouveau code:      (ENTER = retour)"});
   const std::string code = Left(ReadHiddenLine(m, kGrey), kLongestCode);
-  if (code.empty() || !AcceptText(m, code)) return Next::TeacherMenu;
+  if (code.empty() || !AcceptText(m, kNotices, code)) return Next::TeacherMenu;
   SetAccessCode(m.files, school, code);
   PressAnyKey(m);
   return Next::MainMenu;

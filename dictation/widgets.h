@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "toolkit/school/notice.h"
 #include "toolkit/widgets/columns.h"
 #include "toolkit/widgets/menu.h"
 #include "toolkit/widgets/prompts.h"
@@ -19,6 +20,10 @@ constexpr KeyPrompt KeyLineOn(Colour background) {
 }
 
 inline void PressAnyKey(Machine& m, Colour background = kBlack) { AwaitPrompt(m, KeyLineOn(background)); }
+
+inline constexpr Notices kNotices{
+    .pupil = {.prompt = KeyLineOn(kBlack)},
+    .teacher = {.prompt = {.at = {25, 2}, .ink = {kWhite}, .text = "Pour continuer, appuyez sur une touche."}}};
 
 /// The prompt of the exercise screens, in the ink in force. Enter does not end it.
 void PauseForKey(Machine& m);

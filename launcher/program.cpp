@@ -29,6 +29,9 @@ constexpr auto kEntries = std::to_array<Entry>({
 });
 constexpr int kQuit = Count(kEntries);
 
+constexpr NoticeLook kNotice{.ink = {kWhite, kBlue},
+                             .prompt = {{25, 2}, {kYellow, kBlue}, "Pour continuer, appuie sur une touche."}};
+
 Choice ChooseProgram(Machine& m, int selected) {
   m.screen.Clear({kWhite, kBlue});
   DrawDoubleBox(m, {Cols{8, 73}, Rows{2, 5}}, {kLightCyan, kBlue});
@@ -62,7 +65,7 @@ Ending RunLauncher(Machine& m, const Places& places, const std::string& last_pro
       return Ending::HandOver;
     } catch (const RunFailure& failure) {
       m.Report(failure);
-      ShowWarning(m, {"Je ne peux pas écrire dans le dossier de la classe."_cp, failure.what()});
+      ShowWarning(m, kNotice, {"Je ne peux pas écrire dans le dossier de la classe."_cp, failure.what()});
     }
   }
 }

@@ -40,7 +40,7 @@ void ShowTitleScreen(Machine& m, std::string_view label) {
 }
 
 void StoreResults(Machine& m, const Classroom& classroom) {
-  StoreOnDiskette(m, [&](const std::string& name) -> std::optional<DisketteFile> {
+  StoreOnDiskette(m, kNotices.pupil, [&](const std::string& name) -> std::optional<DisketteFile> {
     if (!classroom.Knows(name)) return std::nullopt;
     return DisketteFile{CardFile(name), CardItems(LoadPupilCard(m.files, name))};
   });
@@ -78,7 +78,8 @@ Ending InitProgram(Machine& m) {
   std::optional<Visit> staying;
   return RunMainLoop(m, {.start = [&] { LoadClassroom(m.files, classroom); },
                          .turn = [&] { return RunMainMenu(m, classroom, staying); },
-                         .on_failure = [&] { HandleRunError(m); }});
+                         .on_failure = [&] { HandleRunError(m); },
+                         .notices = kNotices});
 }
 
 }  // namespace preau::numeration

@@ -23,7 +23,7 @@ std::optional<Visit> RegisterPupil(Machine& m, Classroom& classroom, const std::
     RefuseOneTooMany(m);
     return std::nullopt;
   }
-  if (!AcceptPupilName(m, name, {CardFile, OwnFiles(), classroom.pupils})) return std::nullopt;
+  if (!AcceptPupilName(m, kNotices, name, {CardFile, OwnFiles(), classroom.pupils})) return std::nullopt;
   // The card comes first: a listed pupil without one could neither work nor register again.
   const Visit visit{
       NewcomersCard(m.files, CardFile(name), name, PupilCard{name}, [&] { return LoadPupilCard(m.files, name); })};

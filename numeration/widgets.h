@@ -1,6 +1,7 @@
 // This program's own variants of the toolkit's routines.
 #pragma once
 
+#include "toolkit/school/notice.h"
 #include "toolkit/widgets/choice.h"
 #include "toolkit/widgets/editor.h"
 #include "toolkit/widgets/page.h"
@@ -9,6 +10,9 @@ namespace preau::numeration {
 
 /// The program's usual press-a-key line.
 inline constexpr KeyPrompt kKeyLine{{25, 1}, {kWhite}};
+
+/// The program says vous to everyone, on its own press-a-key line.
+inline constexpr Notices kNotices{.pupil = {.prompt = kKeyLine}, .teacher = {.prompt = kKeyLine}};
 
 /// Blanks a rectangle, and leaves white on its colour in force.
 inline void EFFACE(Machine& m, Area area, Colour background) { preau::EFFACE(m, area, {kWhite, background}); }

@@ -1,5 +1,6 @@
 #include "operations/custom_form.h"
 
+#include "operations/widgets.h"
 #include "toolkit/school/names.h"
 #include "toolkit/school/notice.h"
 #include "toolkit/widgets/editor.h"
@@ -79,7 +80,7 @@ bool AskTitle(Machine& m, std::string& title) {
   while (AskText(m, kTitleField, {kLongestTitle}, title)) {
     if (title.empty()) {
       m.speaker.Beep();
-    } else if (AcceptText(m, title)) {
+    } else if (AcceptText(m, kNotices, title)) {
       return true;
     } else {
       ShowPage(m, kForm);
@@ -148,7 +149,7 @@ std::optional<CustomOperation> EditOperation(Machine& m, CustomOperation operati
   while (FillForm(m, operation)) {
     if (IsPlayable(operation.recipe)) return operation;
     ShowWarning(
-        m,
+        m, kNotices.teacher,
         {"Cette opération ne donne pas dix calculs différents."_cp,
          "Un calcul doit tenir en 13 caractères, et son résultat en 6. Une différence doit être plus grande que 0. "
          "Sans tolérance, une division doit tomber juste."_cp,

@@ -14,7 +14,8 @@ using Operations = std::vector<CustomOperation>;
 
 std::optional<int> PickOperation(Machine& m, const Operations& operations, std::string_view instruction) {
   if (operations.empty()) {
-    ShowWarning(m, {"Il n'y a pas encore d'opération sur mesure."_cp, "C'est l'enseignant qui les crée."_cp});
+    ShowWarning(m, kNotices.pupil,
+                {"Il n'y a pas encore d'opération sur mesure."_cp, "C'est l'enseignant qui les crée."_cp});
     return std::nullopt;
   }
   Items titles;
@@ -31,15 +32,16 @@ void EditAndSave(Machine& m, Operations operations, int place) {
   operations[place] = *edited;
   SaveCustomOperations(m.files, operations);
   const Calculation example = DrawSeries(m.random, edited->recipe).front();
-  ShowNotice(m, {"L'opération est enregistrée."_cp, "Exemple de calcul : " + example.question,
-                 "Réponse : "_cp + example.answer});
+  ShowNotice(m, kNotices.teacher,
+             {"L'opération est enregistrée."_cp, "Exemple de calcul : " + example.question,
+              "Réponse : "_cp + example.answer});
 }
 
 void Create(Machine& m, const Operations& operations) {
   if (Count(operations) < kMostCustomOperations) {
     EditAndSave(m, operations, Count(operations));
   } else {
-    ShowWarning(m, {"La liste est pleine. Modifiez une opération qui ne sert plus."_cp});
+    ShowWarning(m, kNotices.teacher, {"La liste est pleine. Modifiez une opération qui ne sert plus."_cp});
   }
 }
 

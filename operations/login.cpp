@@ -40,7 +40,7 @@ Login RegisterPupil(Machine& m, Turn& turn, const std::string& name, int pupil_c
     Complain(m, 9, "Il y a déjà"_cp + Number(pupil_count) + "élèves enregistrés. Je ne peux pas faire plus."_cp);
     return Login::Left;
   }
-  if (!AcceptPupilName(m, name)) return Login::AskAgain;
+  if (!AcceptPupilName(m, kNotices, name)) return Login::AskAgain;
   turn.pupil = {name};
   turn.Save(m.files);
   return Login::Done;
@@ -51,8 +51,9 @@ Login LoginPupil(Machine& m, Turn& turn) {
   if (name.empty()) return Login::Left;
   if (const std::optional<Pupil> owner = turn.diskette ? LoadDiskette(*turn.diskette) : std::nullopt) {
     if (owner->name == name) return Greet(m, turn, *owner);
-    ShowWarning(m, {"Cette disquette garde déjà les résultats de "_cp + Left(owner->name, kLongestName) + ".",
-                    "Si c'est toi, écris ton nom de cette façon. Sinon, mets ta disquette à la place."_cp});
+    ShowWarning(m, kNotices.pupil,
+                {"Cette disquette garde déjà les résultats de "_cp + Left(owner->name, kLongestName) + ".",
+                 "Si c'est toi, écris ton nom de cette façon. Sinon, mets ta disquette à la place."_cp});
     return Login::Left;
   }
 
@@ -72,7 +73,7 @@ void ReceivePupil(Machine& m, Classroom& classroom, const std::optional<CustomOp
   Turn turn{.custom = custom};
   if (classroom.storage == Storage::Diskette) {
     // Each pupil brings a diskette, and each diskette has a place of its own.
-    turn.diskette = FindDiskette(m);
+    turn.diskette = FindDiskette(m, kNotices.pupil);
     if (!turn.diskette) return;
   }
   Login login = Login::AskAgain;

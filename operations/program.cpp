@@ -38,11 +38,12 @@ void ShowTitleScreen(Machine& m, Classroom& classroom) {
 void SwitchStorage(Machine& m, Classroom& classroom) {
   if (classroom.storage == Storage::Diskette) {
     classroom.storage = Storage::PupilList;
-    ShowNotice(m, {"Les résultats sont de nouveau gardés dans l'ordinateur."_cp});
-  } else if (FindDiskette(m)) {
+    ShowNotice(m, kNotices.pupil, {"Les résultats sont de nouveau gardés dans l'ordinateur."_cp});
+  } else if (FindDiskette(m, kNotices.pupil)) {
     classroom.storage = Storage::Diskette;
-    ShowNotice(m, {"Tes résultats iront sur ta disquette. Laisse-la en place pendant que tu travailles."_cp,
-                   "Pour les garder de nouveau dans l'ordinateur, choisis encore cette ligne du menu."});
+    ShowNotice(m, kNotices.pupil,
+               {"Tes résultats iront sur ta disquette. Laisse-la en place pendant que tu travailles."_cp,
+                "Pour les garder de nouveau dans l'ordinateur, choisis encore cette ligne du menu."});
   }
 }
 
@@ -87,7 +88,8 @@ Ending InitProgram(Machine& m) {
   Classroom classroom;
   return RunMainLoop(m, {.start = [&] { classroom.settings = LoadSettings(m.files); },
                          .turn = [&] { return RunMainMenu(m, classroom); },
-                         .on_failure = [&] { HandleRunError(m); }});
+                         .on_failure = [&] { HandleRunError(m); },
+                         .notices = kNotices});
 }
 
 }  // namespace preau::operations

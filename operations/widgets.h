@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "toolkit/school/notice.h"
 #include "toolkit/widgets/choice.h"
 
 namespace preau::operations {
@@ -24,6 +25,10 @@ Choice AskMenu(Machine& m, const GraphicsMenu& menu, int selected = 0);
 
 /// The press-a-key line, on the last row.
 void CONTINUE(Machine& m, Colour colour = kWhite, int col = 2);
+
+inline constexpr Notices kNotices{
+    .pupil = {.prompt = {.at = {30, 2}, .ink = {kWhite}, .text = "Pour continuer, appuie sur une touche.  "}},
+    .teacher = {.prompt = {.at = {30, 2}, .ink = {kWhite}, .text = "Pour continuer, appuyez sur une touche."}}};
 
 /// On a screen of its own. A wrong code is refused without a word.
 bool CheckAccessCode(Machine& m, std::string_view code);

@@ -31,7 +31,7 @@ void TITRE(Machine& m, std::string_view label) {
 }
 
 void StoreResults(Machine& m, const Classroom& classroom) {
-  StoreOnDiskette(m, [&](const std::string& name) -> std::optional<DisketteFile> {
+  StoreOnDiskette(m, kNotices.pupil, [&](const std::string& name) -> std::optional<DisketteFile> {
     if (!IndexOf(classroom.pupils, name)) return std::nullopt;
     return DisketteFile{CardFile(name), CardItems(LoadPupilCard(m.files, name))};
   });
@@ -76,7 +76,8 @@ Ending InitProgram(Machine& m) {
   Classroom classroom;
   return RunMainLoop(m, {.start = [&] { LoadClassroom(m.files, classroom); },
                          .turn = [&] { return RunMainMenu(m, classroom); },
-                         .on_failure = [&] { HandleRunError(m); }});
+                         .on_failure = [&] { HandleRunError(m); },
+                         .notices = kNotices});
 }
 
 }  // namespace preau::reading

@@ -23,7 +23,7 @@ std::string EnterPupilName(Machine& m) {
 }
 
 std::optional<Card> RegisterPupil(Machine& m, Classroom& classroom, const std::string& name) {
-  if (!AcceptPupilName(m, name, {CardFile, OwnFiles(), classroom.pupils})) return std::nullopt;
+  if (!AcceptPupilName(m, kNotices, name, {CardFile, OwnFiles(), classroom.pupils})) return std::nullopt;
   if (const int limit = classroom.settings.pupil_limit; Count(classroom.pupils) >= limit) {
     m.speaker.Beep();
     ShowPage(m, {Cell{17, 1}, kWarningInk, " Il y a déjà"_cp + Number(limit) + "élèves inscrits."_cp,

@@ -60,8 +60,9 @@ PupilRecord RecordOf(Machine& m, const std::string& pupil) {
 }
 
 void WarnUnreadable(Machine& m, const PupilRecord& record) {
-  ShowWarning(m, {"La fiche " + CardFile(record.name) + " est absente ou abîmée."_cp,
-                  "Remettez-la depuis une sauvegarde, ou supprimez cet élève (F3) pour qu'il se réinscrive."_cp});
+  ShowWarning(m, kNotices.teacher,
+              {"La fiche " + CardFile(record.name) + " est absente ou abîmée."_cp,
+               "Remettez-la depuis une sauvegarde, ou supprimez cet élève (F3) pour qu'il se réinscrive."_cp});
 }
 
 void ShowLevelsPanel(Machine& m, const PupilRecord& record) {

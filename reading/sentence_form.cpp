@@ -1,6 +1,7 @@
 #include "reading/sentence_form.h"
 
 #include "reading/draft.h"
+#include "reading/key_line.h"
 #include "toolkit/school/notice.h"
 #include "toolkit/widgets/editor.h"
 #include "toolkit/widgets/page.h"
@@ -99,7 +100,7 @@ std::optional<Sentence> WriteSentence(Machine& m, int number, const Sentence& pr
     Sentence sentence = Assembled(typed);
     const std::optional<std::string> fault = FaultOf(sentence);
     if (!fault) return sentence;
-    ShowWarning(m, {*fault, "Corrigez la phrase."});
+    ShowWarning(m, kNotices.teacher, {*fault, "Corrigez la phrase."});
   }
 }
 

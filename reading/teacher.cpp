@@ -23,7 +23,7 @@ bool OpensLock(std::string_view typed, std::string_view code) {
 void ChangeCode(Machine& m, Classroom& classroom) {
   m.screen.Print({20, 20}, {kWhite}, "Quel est le nouveau code (ENTER=retour) ");
   const std::string code = Upper(ReadHiddenLine(m, kGrey));
-  if (!code.empty() && AcceptText(m, code)) SetAccessCode(m.files, classroom, code);
+  if (!code.empty() && AcceptText(m, kNotices, code)) SetAccessCode(m.files, classroom, code);
 }
 
 }  // namespace

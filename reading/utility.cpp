@@ -22,7 +22,7 @@ void AddSentences(Machine& m, Series& series) {
     if (!sentence) return;
     series.sentences.push_back(*sentence);
   }
-  ShowNotice(m, {"Cette série est complète : elle a 40 phrases."_cp});
+  ShowNotice(m, kNotices.teacher, {"Cette série est complète : elle a 40 phrases."_cp});
 }
 
 void ReadOver(Machine& m, const Series& series) {
@@ -50,7 +50,7 @@ void CorrectSentence(Machine& m, Series& series) {
 bool Save(Machine& m, const Series& series, const Catalogue& catalogue) {
   const int fewest = series.kind == SeriesKind::Story ? 1 : kFewestIndependentSentences;
   if (series.Size() < fewest) {
-    ShowWarning(m,
+    ShowWarning(m, kNotices.teacher,
                 {"Il faut au moins" + Number(fewest) + "phrase" + Plural(fewest) + " pour faire les exercices."});
     return false;
   }
@@ -58,10 +58,10 @@ bool Save(Machine& m, const Series& series, const Catalogue& catalogue) {
     SaveSeries(m.files, series, catalogue);
   } catch (const RunFailure& failure) {
     m.Report(failure);
-    ShowWarning(m, {"La série n'a pas pu être enregistrée."_cp, failure.what()});
+    ShowWarning(m, kNotices.teacher, {"La série n'a pas pu être enregistrée."_cp, failure.what()});
     return false;
   }
-  ShowNotice(m, {"La série "_cp + series.name + " est enregistrée."_cp});
+  ShowNotice(m, kNotices.teacher, {"La série "_cp + series.name + " est enregistrée."_cp});
   return true;
 }
 
@@ -88,7 +88,8 @@ void Edit(Machine& m, const Series& saved, const Catalogue& catalogue) {
 }
 
 void Create(Machine& m, SeriesKind kind, const Catalogue& catalogue) {
-  if (Count(catalogue) >= kMostSeries) return ShowWarning(m, {"Il y a déjà 80 séries : c'est le maximum."_cp});
+  if (Count(catalogue) >= kMostSeries)
+    return ShowWarning(m, kNotices.teacher, {"Il y a déjà 80 séries : c'est le maximum."_cp});
   FileNaming naming{SeriesFile, OwnFiles(), {}};
   for (const CatalogueEntry& entry : catalogue) naming.others.push_back(entry.name);
   std::string name;
@@ -97,13 +98,13 @@ void Create(Machine& m, SeriesKind kind, const Catalogue& catalogue) {
     m.screen.Print({5, 2}, {kYellow}, "Son nom, en 8 lettres au plus (ENTER = retour) : ");
     name = Upper(Trimmed(ReadLine(m, kLongestSeriesName)));
     if (name.empty()) return;
-  } while (!AcceptTitle(m, name, naming));
+  } while (!AcceptTitle(m, kNotices, name, naming));
   Edit(m, {name, kind}, catalogue);
 }
 
 std::optional<Series> ChooseSeries(Machine& m, const Catalogue& catalogue) {
   if (catalogue.empty()) {
-    ShowWarning(m, {"Il n'y a aucune série."_cp});
+    ShowWarning(m, kNotices.teacher, {"Il n'y a aucune série."_cp});
     return std::nullopt;
   }
   DrawCatalogueColumns(m);
@@ -117,14 +118,14 @@ void Change(Machine& m, const Catalogue& catalogue) {
   const std::optional<Series> series = ChooseSeries(m, catalogue);
   if (!series) return;
   if (series->kind != SeriesKind::Questions) return Edit(m, *series, catalogue);
-  ShowWarning(m, {"Les séries des QUESTIONS DE SENS ne peuvent pas être modifiées."_cp});
+  ShowWarning(m, kNotices.teacher, {"Les séries des QUESTIONS DE SENS ne peuvent pas être modifiées."_cp});
 }
 
 void Print(Machine& m, const Catalogue& catalogue) {
   const std::optional<Series> series = ChooseSeries(m, catalogue);
   if (!series) return;
   m.printer.Print(SeriesListing(*series));
-  ShowNotice(m, {"Impression terminée."_cp});
+  ShowNotice(m, kNotices.teacher, {"Impression terminée."_cp});
 }
 
 }  // namespace
@@ -136,7 +137,7 @@ void RunUtility(Machine& m) {
       " Retour                                   "};
   for (int item = kNewSeries; item != kBack;) {
     const std::optional<Catalogue> catalogue = LoadCatalogue(m.files);
-    if (!catalogue) return ShowWarning(m, {"Trop de fichiers..."});
+    if (!catalogue) return ShowWarning(m, kNotices.teacher, {"Trop de fichiers..."});
     ShowUtilityHeading(m, "vos séries de phrases"_cp);
     item = AskMenu(m, {items, {6, 16}, {kWhite}}, item).ItemOr(kBack);
     if (item == kNewSeries) Create(m, SeriesKind::Independent, *catalogue);

@@ -58,7 +58,7 @@ std::optional<Pupil> LoginPupil(Machine& m, const Classroom& classroom) {
       DELAI(m, kGlance);
       return known;
     }
-    if (SaysItIsTheFirstTime(m) && AcceptPupilName(m, name)) {
+    if (SaysItIsTheFirstTime(m) && AcceptPupilName(m, kNotices, name)) {
       Pupil pupil = RegisterPupil(m.files, name, Count(classroom.titles));
       ShowPage(m, kWelcome);
       return pupil;

@@ -39,7 +39,7 @@ void ReceivePupil(Machine& m, Classroom& classroom) {
 }
 
 void StoreResults(Machine& m) {
-  StoreOnDiskette(m, [&](const std::string& name) -> std::optional<DisketteFile> {
+  StoreOnDiskette(m, kNotices.pupil, [&](const std::string& name) -> std::optional<DisketteFile> {
     const std::optional<Pupil> pupil = FindPupil(m.files, name);
     if (!pupil) return std::nullopt;
     return DisketteFile{DisketteFileName(name, ".plv"), PupilItems({*pupil})};
@@ -75,7 +75,8 @@ Ending InitProgram(Machine& m) {
   Classroom classroom;
   return RunMainLoop(m, {.start = [&] { LoadClassroom(m.files, classroom); },
                          .turn = [&] { return RunMainMenu(m, classroom); },
-                         .on_failure = [&] { HandleRunError(m); }});
+                         .on_failure = [&] { HandleRunError(m); },
+                         .notices = kNotices});
 }
 
 }  // namespace preau::reconstitution

@@ -134,7 +134,7 @@ Next ChangeLimit(Machine& m, Classroom& classroom) {
 Next ChangeCode(Machine& m, Classroom& classroom) {
   ShowPage(m, {Cell{6, 5}, kChangeInk, "Ecrivez le nouveau code. (0 = Retour)", Cell{7, 5}});
   const std::string code = Upper(ReadHiddenLine(m, kBlue));
-  if (code.empty() || code == "0" || !AcceptText(m, code)) return Next::TeacherMenu;
+  if (code.empty() || code == "0" || !AcceptText(m, kNotices, code)) return Next::TeacherMenu;
   Settings settings = classroom.settings;
   settings.access_codes[1] = code;
   SetSettings(m.files, classroom, settings);

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "toolkit/school/notice.h"
 #include "toolkit/widgets/columns.h"
 #include "toolkit/widgets/menu.h"
 #include "toolkit/widgets/page.h"
@@ -23,6 +24,11 @@ constexpr Framed DoubleFrame(Cols cols, Rows rows, Ink ink = kFrameInk) {
 constexpr KeyPrompt PressAnyKey(int col = 1, Ink ink = kPromptInk) {
   return {.at = {25, col}, .ink = ink, .text = "Pour continuer, appuie sur une touche.  ", .erasing_ink = ink};
 }
+
+inline constexpr Notices kNotices{
+    .pupil = {.ink = kInk, .prompt = PressAnyKey()},
+    .teacher = {.ink = kInk,
+                .prompt = {.at = {25, 1}, .ink = kPromptInk, .text = "Pour continuer, appuyez sur une touche."}}};
 
 /// The vertical menu, until Enter or Escape.
 Choice MenuSelect(Machine& m, const TextMenu& menu, Frame style = Frame::Double, int selected = 0);

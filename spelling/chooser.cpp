@@ -37,7 +37,7 @@ void Describe(Machine& m, const ListedExercise& listed) {
 
 std::optional<ListedExercise> ChooseExercise(Machine& m, const ExerciseList& exercises) {
   if (exercises.empty()) {
-    ShowWarning(m, {"Il n'y a aucun exercice."});
+    ShowWarning(m, kNotices.pupil, {"Il n'y a aucun exercice."});
     return std::nullopt;
   }
   ShowPage(

@@ -45,7 +45,7 @@ void ShowAnswers(Machine& m, const Exercise& exercise, std::string_view heading)
 
 std::optional<int> ChooseAnswer(Machine& m, const Exercise& exercise, std::string_view question, int selected = 0) {
   if (exercise.answers.empty()) {
-    ShowWarning(m, {"Cet exercice n'a aucune réponse."_cp});
+    ShowWarning(m, kNotices.teacher, {"Cet exercice n'a aucune réponse."_cp});
     return std::nullopt;
   }
   m.screen.Print(kAnswersOrigin, kYellowInk, question);
@@ -85,7 +85,7 @@ bool WriteAnswer(Machine& m, Exercise& exercise, int index) {
     answer.text = Trimmed(typed);
     const std::optional<std::string> fault = AnswerFault(changed, index);
     if (!fault) break;
-    ShowWarning(m, {*fault});
+    ShowWarning(m, kNotices.teacher, {*fault});
   }
   const std::string question = "Règle à rappeler quand il fallait «"_cp + answer.Label() + "» (facultative) :"_cp;
   answer.rule = Trimmed(AskText(m, question, answer.rule, kLongestRule).value_or(answer.rule));
@@ -97,7 +97,7 @@ void AddAnswers(Machine& m, Exercise& exercise) {
   while (Count(exercise.answers) < kMostAnswers) {
     if (!WriteAnswer(m, exercise, Count(exercise.answers))) return;
   }
-  ShowNotice(m, {"Cet exercice a" + Number(kMostAnswers) + "réponses : c'est le maximum."_cp});
+  ShowNotice(m, kNotices.teacher, {"Cet exercice a" + Number(kMostAnswers) + "réponses : c'est le maximum."_cp});
 }
 
 void ChangeAnswer(Machine& m, Exercise& exercise) {
@@ -110,8 +110,9 @@ void RemoveAnswer(Machine& m, Exercise& exercise) {
   const std::optional<int> answer = ChooseAnswer(m, exercise, "Laquelle ?");
   if (!answer) return;
   if (const int uses = exercise.Uses(*answer); uses > 0) {
-    ShowWarning(m, {"C'est la bonne réponse de"_cp + Number(uses) + "phrase" + Plural(uses) + ".",
-                    "Pour la supprimer, il faut qu'aucune phrase ne l'utilise."});
+    ShowWarning(m, kNotices.teacher,
+                {"C'est la bonne réponse de"_cp + Number(uses) + "phrase" + Plural(uses) + ".",
+                 "Pour la supprimer, il faut qu'aucune phrase ne l'utilise."});
   } else if (Confirm(m, exercise.answers[*answer].Label(), "Supprimer cette réponse et sa règle ?"_cp)) {
     exercise.RemoveAnswer(*answer);
   }
@@ -133,7 +134,7 @@ std::optional<Sentence> WriteSentence(Machine& m, const Exercise& exercise, int 
     sentence.text = Trimmed(AskText(m, question, sentence.text, kLongestSentence).value_or(""));
     if (sentence.text.empty()) return std::nullopt;
     if (const std::optional<std::string> fault = TypedSentenceFault(exercise, sentence.text)) {
-      ShowWarning(m, {*fault, "Corrigez la phrase."});
+      ShowWarning(m, kNotices.teacher, {*fault, "Corrigez la phrase."});
     } else if (const auto answer = ChooseAnswer(m, exercise, "Quelle est la bonne réponse ?"_cp, sentence.answer)) {
       sentence.answer = *answer;
       return sentence;
@@ -143,14 +144,15 @@ std::optional<Sentence> WriteSentence(Machine& m, const Exercise& exercise, int 
 
 void AddSentences(Machine& m, Exercise& exercise) {
   if (Count(exercise.answers) < kFewestAnswers) {
-    return ShowWarning(m, {"Avant les phrases, il faut au moins deux réponses : ajoutez-les avec CORRIGER."_cp});
+    return ShowWarning(m, kNotices.teacher,
+                       {"Avant les phrases, il faut au moins deux réponses : ajoutez-les avec CORRIGER."_cp});
   }
   while (Count(exercise.sentences) < kMostSentences) {
     const std::optional<Sentence> sentence = WriteSentence(m, exercise, Count(exercise.sentences) + 1, {});
     if (!sentence) return;
     exercise.sentences.push_back(*sentence);
   }
-  ShowNotice(m, {"Cet exercice a" + Number(kMostSentences) + "phrases : c'est le maximum."});
+  ShowNotice(m, kNotices.teacher, {"Cet exercice a" + Number(kMostSentences) + "phrases : c'est le maximum."});
 }
 
 void Preview(Machine& m, const Exercise& exercise, const Sentence& sentence) {
@@ -161,7 +163,7 @@ void Preview(Machine& m, const Exercise& exercise, const Sentence& sentence) {
 
 std::optional<int> ChooseSentence(Machine& m, const Exercise& exercise, std::string_view heading) {
   if (exercise.sentences.empty()) {
-    ShowWarning(m, {"Cet exercice n'a aucune phrase."});
+    ShowWarning(m, kNotices.teacher, {"Cet exercice n'a aucune phrase."});
     return std::nullopt;
   }
   ShowHeading(m, heading);
@@ -220,7 +222,8 @@ void CreateExercise(Machine& m, Exercise& exercise) {
 }
 
 void CorrectExercise(Machine& m, Exercise& exercise) {
-  if (exercise == Exercise{}) return ShowWarning(m, {"Il faut d'abord créer ou charger un exercice."_cp});
+  if (exercise == Exercise{})
+    return ShowWarning(m, kNotices.teacher, {"Il faut d'abord créer ou charger un exercice."_cp});
   for (int item = kTitle;;) {
     item = AskEditItem(m, exercise, item);
     switch (item) {

@@ -123,7 +123,11 @@ void ExerciseMenu(Machine& m, Classroom& classroom) {
       // A printer's failure must not cost the teacher what was typed.
       if (!classroom.desk.IsUnsaved()) throw;
       m.Report(failure);
-      ShowWarning(m, {failure.what()});
+      std::vector<std::string> notice{failure.what()};
+      if (dynamic_cast<const PrintFailure*>(&failure) != nullptr) {
+        notice.insert(notice.begin(), "L'impression n'a pas pu se faire."_cp);
+      }
+      ShowWarning(m, kNotices.teacher, notice);
       next = Next::Menu;
     }
   }

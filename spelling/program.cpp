@@ -37,7 +37,7 @@ void ShowTitleScreen(Machine& m, const Classroom& classroom) {
 }
 
 void SwitchDiskette(Machine& m, Classroom& classroom) {
-  if (!classroom.uses_diskette && !FindDiskette(m)) return;
+  if (!classroom.uses_diskette && !FindDiskette(m, kNotices.pupil)) return;
   classroom.uses_diskette = !classroom.uses_diskette;
 }
 
@@ -77,7 +77,8 @@ Ending InitProgram(Machine& m) {
   Classroom classroom;
   return RunMainLoop(m, {.start = [&] { LoadClassroom(m, classroom); },
                          .turn = [&] { return RunMainMenu(m, classroom); },
-                         .on_failure = [&] { HandleRunError(m); }});
+                         .on_failure = [&] { HandleRunError(m); },
+                         .notices = kNotices});
 }
 
 }  // namespace preau::spelling

@@ -28,7 +28,7 @@ bool RegisterPupil(Machine& m, Classroom& classroom, const std::string& name) {
         m, {Cell{5, 1}, " Impossible de faire travailler plus de" + Number(kMostPupils) + "élèves."_cp, kKeyLine});
     return false;
   }
-  if (!AcceptPupilName(m, name, {CardFile, OwnFiles(), classroom.pupils})) return false;
+  if (!AcceptPupilName(m, kNotices, name, {CardFile, OwnFiles(), classroom.pupils})) return false;
   // The card comes first: a listed pupil without one could neither work nor register again.
   const std::string file = CardFile(name);
   SaveCard(m.files, file, NewcomersCard(m.files, file, name, Card{name}, [&] { return LoadCard(m.files, file); }));
@@ -115,8 +115,8 @@ void KeepOnDiskette(Machine& m, const std::string& name, const ResultRecord& res
 
 void WorkOnDiskette(Machine& m, Classroom& classroom) {
   while (const std::optional<std::string> name = AskName(m)) {
-    std::optional<Folder> diskette = FindDiskette(m);
-    if (!diskette || !AcceptPupilName(m, *name)) return;
+    std::optional<Folder> diskette = FindDiskette(m, kNotices.pupil);
+    if (!diskette || !AcceptPupilName(m, kNotices, *name)) return;
     if (OpenDisketteCard(*diskette, *name)) {
       return Work(m, classroom, *name, [&](const ResultRecord& result) { KeepOnDiskette(m, *name, result); });
     }

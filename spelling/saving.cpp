@@ -15,10 +15,11 @@ bool AcceptFileName(Machine& m, const Classroom& classroom, const std::string& f
   FileNaming naming{[](std::string_view name) { return std::string(name); }, OwnFiles(), {}};
   // Pupils yet to come have a claim on these names too.
   if (file.ends_with(Upper(kCardExtension))) naming.reserved.push_back(file);
-  if (!AcceptTitle(m, file, naming)) return false;
+  if (!AcceptTitle(m, kNotices, file, naming)) return false;
   if (PlaceIn(classroom.exercises, file) >= kMostExercises) {
-    ShowWarning(m, {"Il y a déjà"_cp + Number(kMostExercises) + "exercices : c'est le maximum.",
-                    "Donnez le nom d'un exercice à remplacer."_cp});
+    ShowWarning(m, kNotices.teacher,
+                {"Il y a déjà"_cp + Number(kMostExercises) + "exercices : c'est le maximum.",
+                 "Donnez le nom d'un exercice à remplacer."_cp});
     return false;
   }
   return !m.files.Exists(file) || Confirm(m, "Le fichier " + file + " existe déjà."_cp, "Le remplacer ?");
@@ -50,18 +51,18 @@ std::optional<ListedExercise> AskListing(Machine& m, const Classroom& classroom)
 
 void SaveUnderAName(Machine& m, Classroom& classroom) {
   const int sentences = Count(classroom.desk.exercise.sentences);
-  if (sentences == 0) return ShowWarning(m, {"Il n'y a aucune phrase en mémoire."_cp});
+  if (sentences == 0) return ShowWarning(m, kNotices.teacher, {"Il n'y a aucune phrase en mémoire."_cp});
   const std::optional<ListedExercise> listed = AskListing(m, classroom);
   if (!listed) return;
   try {
     SaveDesk(m.files, classroom, *listed);
   } catch (const RunFailure& failure) {
     m.Report(failure);
-    return ShowWarning(m, {"L'exercice n'a pas pu être sauvegardé."_cp, failure.what()});
+    return ShowWarning(m, kNotices.teacher, {"L'exercice n'a pas pu être sauvegardé."_cp, failure.what()});
   }
   const std::string done = "L'exercice " + listed->file + " est sauvegardé."_cp;
-  if (sentences >= kRightAnswersNeeded) return ShowNotice(m, {done});
-  ShowWarning(m,
+  if (sentences >= kRightAnswersNeeded) return ShowNotice(m, kNotices.teacher, {done});
+  ShowWarning(m, kNotices.teacher,
               {done, "Attention, il n'a que" + Number(sentences) + "phrase" + Plural(sentences) + " : il en faut" +
                          Number(kRightAnswersNeeded) + "pour qu'un élève puisse le terminer."_cp});
 }

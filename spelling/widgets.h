@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "toolkit/school/notice.h"
 #include "toolkit/widgets/menu.h"
 #include "toolkit/widgets/prompts.h"
 
@@ -23,6 +24,10 @@ inline constexpr KeyPrompt kKeyLine{.at = {25, 2},
                                     .stir = Stir::Yes};
 
 inline Key PressAnyKey(Machine& m) { return AwaitPrompt(m, kKeyLine); }
+
+/// The program says vous to everyone, on its own press-a-key line.
+inline constexpr Notices kNotices{.pupil = {.ink = kWhiteInk, .prompt = kKeyLine},
+                                  .teacher = {.ink = kWhiteInk, .prompt = kKeyLine}};
 
 inline void ClearRect(Machine& m, Area area, Colour background) { EFFACE(m, area, {kYellow, background}); }
 

@@ -84,7 +84,7 @@ bool SaysIsNew(Machine& m) {
 }
 
 std::optional<Pupil> RegisterPupil(Machine& m, const std::string& name) {
-  if (!SaysIsNew(m) || !AcceptPupilName(m, name)) return std::nullopt;
+  if (!SaysIsNew(m) || !AcceptPupilName(m, kNotices, name)) return std::nullopt;
   if (Count(LoadPupilList(m.files)) >= kMostPupils) {
     m.speaker.Beep();
     m.screen.Print({15, 10}, "Impossible d'enregistrer plus de" + Number(kMostPupils) + "élèves."_cp);

@@ -1,6 +1,7 @@
 // The menu and the key wait of the graphics screen.
 #pragma once
 
+#include "toolkit/school/notice.h"
 #include "toolkit/widgets/menu.h"
 
 namespace preau::storyindex {
@@ -25,5 +26,10 @@ Choice MenuSelect(Machine& m, const Menu& menu, int selected = 0);
 
 /// Shows the press-a-key line and leaves it there.
 void PressAnyKey(Machine& m, Cell at = {30, 1}, Colour colour = kYellow);
+
+/// The program says vous to everyone, on its own press-a-key line.
+inline constexpr KeyPrompt kNoticePrompt{
+    .at = {30, 1}, .ink = {kYellow}, .text = "Pour continuer, pressez une touche."};
+inline constexpr Notices kNotices{.pupil = {.prompt = kNoticePrompt}, .teacher = {.prompt = kNoticePrompt}};
 
 }  // namespace preau::storyindex

@@ -15,7 +15,7 @@ namespace {
 enum MainItem { kPlay, kDiskette, kInformation, kResults, kLauncher, kQuit };
 
 void StoreResults(Machine& m) {
-  StoreOnDiskette(m, [&](const std::string& name) -> std::optional<DisketteFile> {
+  StoreOnDiskette(m, kNotices.pupil, [&](const std::string& name) -> std::optional<DisketteFile> {
     const std::optional<Pupil> pupil = LoadPupilRecord(m.files, name);
     if (!pupil) return std::nullopt;
     return DisketteFile{DisketteFileName(name, kExtension), PupilItems({*pupil})};
@@ -56,8 +56,9 @@ void HandleRunError(Machine& m) {
 Ending InitProgram(Machine& m) {
   // Outside the loop: without its settings and its titles the program has nothing to offer.
   const Classroom classroom = LoadClassroom(m.files);
-  return RunMainLoop(m,
-                     {.turn = [&] { return RunMainMenu(m, classroom); }, .on_failure = [&] { HandleRunError(m); }});
+  return RunMainLoop(m, {.turn = [&] { return RunMainMenu(m, classroom); },
+                         .on_failure = [&] { HandleRunError(m); },
+                         .notices = kNotices});
 }
 
 }  // namespace preau::storyindex

@@ -33,7 +33,7 @@ constexpr auto kTitle = std::to_array<PageItem>({
 // clang-format on
 
 void StoreResults(Machine& m, const Classroom& classroom) {
-  StoreOnDiskette(m, [&](const std::string& name) -> std::optional<DisketteFile> {
+  StoreOnDiskette(m, kNotices.pupil, [&](const std::string& name) -> std::optional<DisketteFile> {
     const std::optional<int> pupil = IndexOf(classroom.pupils, name, &Pupil::name);
     if (!pupil) return std::nullopt;
     return DisketteFile{DisketteFileName(name, ".brz"), PupilItems({classroom.pupils[*pupil]})};
@@ -78,8 +78,9 @@ std::optional<Classroom> OpenClassroom(Machine& m) {
     return LoadClassroom(m.files);
   } catch (const RunFailure& failure) {
     m.Report(failure);
-    ShowWarning(m, {"Le programme ne peut pas démarrer."_cp, Left(failure.what(), 300),
-                    "Corrigez ce fichier, ou remettez-le depuis une sauvegarde."});
+    ShowWarning(m, kNotices.teacher,
+                {"Le programme ne peut pas démarrer."_cp, Left(failure.what(), 300),
+                 "Corrigez ce fichier, ou remettez-le depuis une sauvegarde."});
     return std::nullopt;
   }
 }
@@ -90,7 +91,8 @@ Ending InitProgram(Machine& m) {
   std::optional<Classroom> classroom;
   return RunMainLoop(m, {.start = [&] { classroom = OpenClassroom(m); },
                          .turn = [&] { return classroom ? RunMainMenu(m, *classroom) : Ending::Failed; },
-                         .on_failure = [&] { HandleRunError(m); }});
+                         .on_failure = [&] { HandleRunError(m); },
+                         .notices = kNotices});
 }
 
 }  // namespace preau::themes

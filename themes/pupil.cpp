@@ -50,7 +50,7 @@ bool RegisterPupil(Machine& m, Classroom& classroom, const std::string& name) {
                  PressAnyKey(kGrey)});
     return false;
   }
-  if (!AcceptPupilName(m, name)) return false;
+  if (!AcceptPupilName(m, kNotices, name)) return false;
   PupilList pupils = classroom.pupils;
   pupils.push_back({name});
   SavePupilList(m.files, classroom, pupils);

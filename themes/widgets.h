@@ -2,6 +2,7 @@
 #pragma once
 
 #include "themes/theme.h"
+#include "toolkit/school/notice.h"
 #include "toolkit/widgets/menu.h"
 #include "toolkit/widgets/page.h"
 
@@ -18,6 +19,11 @@ inline constexpr Ink kPanelInk{kBlack, kCyan};
 constexpr KeyPrompt PressAnyKey(Colour background) {
   return {{kScreenRows, 1}, {kWhite, background}, " Pour continuer, appuie sur une touche.  "};
 }
+
+inline constexpr Notices kNotices{
+    .pupil = {.ink = kPlainInk, .prompt = PressAnyKey(kBlue)},
+    .teacher = {.ink = kPlainInk,
+                .prompt = {{kScreenRows, 1}, {kWhite, kBlue}, " Pour continuer, appuyez sur une touche.  "}}};
 
 struct Menu {
   Items items;

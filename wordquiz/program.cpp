@@ -22,7 +22,7 @@ void Start(Machine& m, Classroom& classroom) {
 }
 
 void StoreResults(Machine& m, const Classroom& classroom) {
-  StoreOnDiskette(m, [&](const std::string& typed) -> std::optional<DisketteFile> {
+  StoreOnDiskette(m, kNotices.pupil, [&](const std::string& typed) -> std::optional<DisketteFile> {
     const std::string name = Left(typed, kLongestName);
     const std::optional<ItemWriter> items = ResultItems(classroom, name);
     if (!items) return std::nullopt;
@@ -65,7 +65,8 @@ Ending InitProgram(Machine& m) {
   Classroom classroom;
   return RunMainLoop(m, {.start = [&] { Start(m, classroom); },
                          .turn = [&] { return RunMainMenu(m, classroom); },
-                         .on_failure = [&] { HandleRunError(m); }});
+                         .on_failure = [&] { HandleRunError(m); },
+                         .notices = kNotices});
 }
 
 }  // namespace preau::wordquiz

@@ -17,7 +17,7 @@ std::string EnterPupilName(Machine& m) {
     ShowPage(m, {Cleared{{kWhite}}, " Ecris ton nom.                                        (ENTER=retour )",
                  Unended{" "}});
     std::string name = Upper(ReadLine(m, kLongestName));
-    if (name.empty() || AcceptPupilName(m, name)) return name;
+    if (name.empty() || AcceptPupilName(m, kNotices, name)) return name;
   }
 }
 
@@ -46,7 +46,7 @@ std::optional<Unfinished> OfferResume(Machine& m, const Classroom& classroom, co
 /// The theme's number, from 1.
 std::optional<int> ChooseTheme(Machine& m, const Classroom& classroom) {
   if (classroom.catalogue.empty()) {
-    ShowWarning(m, {"Je ne trouve aucun thème."_cp, "Appelle ton maître ou ta maîtresse."_cp});
+    ShowWarning(m, kNotices.pupil, {"Je ne trouve aucun thème."_cp, "Appelle ton maître ou ta maîtresse."_cp});
     return std::nullopt;
   }
   MODEMPLO(m);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/school/notice.h"
 #include "toolkit/widgets/editor.h"
 #include "toolkit/widgets/menu.h"
 #include "toolkit/widgets/prompts.h"
@@ -12,6 +13,10 @@ namespace preau::wordquiz {
 
 inline constexpr int kKeyRow = 30;
 inline constexpr int kLongestAnswer = 21;
+
+inline constexpr Notices kNotices{
+    .pupil = {.prompt = {{kKeyRow, 1}, {kWhite}, "Pour continuer, appuie sur une touche."}},
+    .teacher = {.prompt = {{kKeyRow, 1}, {kWhite}, "Pour continuer, appuyez sur une touche."}}};
 
 /// The pixel just past the bottom right of a text cell. Row and column may be 0.
 constexpr Point CornerAfter(Cell cell) { return PixelOf(cell.Down(1).Right(1)); }

@@ -16,13 +16,13 @@ std::string AskName(Machine& m) {
 
 }  // namespace
 
-std::optional<Folder> FindDiskette(Machine& m) {
+std::optional<Folder> FindDiskette(Machine& m, const NoticeLook& look) {
   const std::vector<std::string> found = m.Diskettes();
   if (found.size() == 1) return Folder(found.front());
   if (found.empty()) {
-    ShowWarning(m, {"Je ne trouve pas ta disquette.", "Branche ta clé USB, puis recommence."_cp});
+    ShowWarning(m, look, {"Je ne trouve pas ta disquette.", "Branche ta clé USB, puis recommence."_cp});
   } else {
-    ShowWarning(m, {"Je trouve plusieurs disquettes.", "Ne laisse que ta clé USB, puis recommence."_cp});
+    ShowWarning(m, look, {"Je trouve plusieurs disquettes.", "Ne laisse que ta clé USB, puis recommence."_cp});
   }
   return std::nullopt;
 }
@@ -34,24 +34,24 @@ std::string DisketteFileName(std::string_view pupil, std::string_view extension)
   return name.append(extension);
 }
 
-void StoreOnDiskette(Machine& m, const ResultsOf& results_of) {
-  std::optional<Folder> diskette = FindDiskette(m);
+void StoreOnDiskette(Machine& m, const NoticeLook& look, const ResultsOf& results_of) {
+  std::optional<Folder> diskette = FindDiskette(m, look);
   if (!diskette) return;
   const std::string name = AskName(m);
   if (name.empty()) return;
   const std::optional<DisketteFile> file = results_of(name);
   if (!file) {
-    ShowWarning(m, {"Je n'ai pas de résultats à ce nom."_cp, "Ecris-le comme quand tu as travaillé."_cp});
+    ShowWarning(m, look, {"Je n'ai pas de résultats à ce nom."_cp, "Ecris-le comme quand tu as travaillé."_cp});
     return;
   }
   try {
     diskette->Overwrite(file->name, file->items.Bytes());
   } catch (const RunFailure& failure) {
     m.Report(failure);
-    ShowWarning(m, {"Je n'ai pas pu écrire sur ta disquette."_cp, failure.what()});
+    ShowWarning(m, look, {"Je n'ai pas pu écrire sur ta disquette."_cp, failure.what()});
     return;
   }
-  ShowNotice(m, {"Tes résultats sont sur ta disquette, dans le fichier "_cp + file->name + "."});
+  ShowNotice(m, look, {"Tes résultats sont sur ta disquette, dans le fichier "_cp + file->name + "."});
 }
 
 }  // namespace preau

@@ -7,11 +7,12 @@
 #include <string_view>
 
 #include "toolkit/platform/machine.h"
+#include "toolkit/school/notice.h"
 
 namespace preau {
 
 /// The pupil's diskette. With none, or several, says so on a screen of its own and gives nothing.
-std::optional<Folder> FindDiskette(Machine& m);
+std::optional<Folder> FindDiskette(Machine& m, const NoticeLook& look);
 
 struct DisketteFile {
   std::string name;
@@ -25,6 +26,6 @@ std::string DisketteFileName(std::string_view pupil, std::string_view extension)
 using ResultsOf = std::function<std::optional<DisketteFile>(const std::string& name)>;
 
 /// The whole menu entry, in any screen mode: asks the name, writes the file and says how it went.
-void StoreOnDiskette(Machine& m, const ResultsOf& results_of);
+void StoreOnDiskette(Machine& m, const NoticeLook& look, const ResultsOf& results_of);
 
 }  // namespace preau

@@ -16,8 +16,17 @@ void SayOnClearScreen(Machine& m, std::string_view text) {
 }
 
 // A program's own message names no cause, and nobody reads the error output of a program started from the desktop.
-void SayNotSaved(Machine& m, const std::string& cause) {
-  ShowForAWhile(m, {"Je n'ai pas pu enregistrer. Appelle ton maître ou ta maîtresse."_cp, cause}, 6s);
+void SayWhatFailed(Machine& m, const Notices& notices, const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const SaveFailure& not_saved) {
+    ShowForAWhile(m, notices.pupil,
+                  {"Je n'ai pas pu enregistrer. Appelle ton maître ou ta maîtresse."_cp, not_saved.what()}, 6s);
+  } catch (const PrintFailure& not_printed) {
+    ShowForAWhile(m, notices.teacher, {"L'impression n'a pas pu se faire."_cp, not_printed.what()}, 6s);
+  } catch (const RunFailure&) {
+    // The program's own message is enough.
+  }
 }
 
 }  // namespace
@@ -25,25 +34,26 @@ void SayNotSaved(Machine& m, const std::string& cause) {
 Ending RunMainLoop(Machine& m, const MainLoop& loop) {
   const std::optional<Descriptor> claim = m.files.Claim();
   if (!claim) {
-    ShowWarning(m, {"Ce programme est déjà en cours d'utilisation dans une autre fenêtre."_cp,
-                    "Continue dans cette autre fenêtre, ou ferme-la d'abord."_cp});
+    ShowWarning(m, loop.notices.pupil,
+                {"Ce programme est déjà en cours d'utilisation dans une autre fenêtre."_cp,
+                 "Continue dans cette autre fenêtre, ou ferme-la d'abord."_cp});
     return Ending::HandOver;
   }
   bool started = false;
-  bool failed = false;
-  std::string not_saved;
+  std::exception_ptr failed;
   while (true) {
     try {
       if (!std::exchange(started, true)) loop.start();
-      if (!not_saved.empty()) SayNotSaved(m, std::exchange(not_saved, ""));
-      // Inside the try: the screen-copy key can fail even while the handler waits.
-      if (std::exchange(failed, false)) loop.on_failure();
+      // Inside the try, since the program's own message may read a file again.
+      if (failed) {
+        SayWhatFailed(m, loop.notices, std::exchange(failed, nullptr));
+        loop.on_failure();
+      }
       if (const std::optional<Ending> ending = loop.turn()) return *ending;
     } catch (const RunFailure& failure) {
       if (!loop.on_failure) throw;
       m.Report(failure);
-      failed = true;
-      if (dynamic_cast<const SaveFailure*>(&failure) != nullptr) not_saved = failure.what();
+      failed = std::current_exception();
     }
   }
 }

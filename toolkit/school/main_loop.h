@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "toolkit/platform/machine.h"
+#include "toolkit/school/notice.h"
 
 namespace preau {
 
@@ -17,6 +18,8 @@ struct MainLoop {
   std::function<std::optional<Ending>()> turn;
   /// Shows the program's own message for a run-time failure. Without one, a failure ends the program.
   std::function<void()> on_failure{};
+  /// What the loop itself has to say: work not saved or not printed.
+  Notices notices{};
 };
 
 /// Runs a program that has the folder to itself. If another copy has it, says so and goes back to the launcher.

@@ -21,10 +21,10 @@ std::string Reason(NameFault fault) {
   return "Un autre nom commence déjà par les mêmes lettres."_cp;
 }
 
-bool AcceptFromPupil(Machine& m, std::optional<NameFault> fault) {
+bool AcceptFromPupil(Machine& m, const NoticeLook& look, std::optional<NameFault> fault) {
   if (!fault) return true;
   const bool clash = fault == NameFault::Reserved || fault == NameFault::Taken;
-  ShowWarning(m,
+  ShowWarning(m, look,
               {"Je ne peux pas t'inscrire sous ce nom.", Reason(*fault),
                clash ? "Choisis un nom qui commence autrement : mets par exemple l'initiale de ton nom de famille "
                        "devant ton prénom."_cp
@@ -32,9 +32,9 @@ bool AcceptFromPupil(Machine& m, std::optional<NameFault> fault) {
   return false;
 }
 
-bool AcceptFromTeacher(Machine& m, std::optional<NameFault> fault) {
+bool AcceptFromTeacher(Machine& m, const NoticeLook& look, std::optional<NameFault> fault) {
   if (fault)
-    ShowWarning(m, {"Ce texte ne peut pas être enregistré."_cp, Reason(*fault), "Choisissez-en un autre."});
+    ShowWarning(m, look, {"Ce texte ne peut pas être enregistré."_cp, Reason(*fault), "Choisissez-en un autre."});
   return !fault;
 }
 
@@ -55,16 +55,20 @@ std::optional<NameFault> FaultOf(std::string_view name, const FileNaming& naming
   return std::nullopt;
 }
 
-bool AcceptPupilName(Machine& m, std::string_view name) { return AcceptFromPupil(m, FaultOf(name)); }
-
-bool AcceptPupilName(Machine& m, std::string_view name, const FileNaming& naming) {
-  return AcceptFromPupil(m, FaultOf(name, naming));
+bool AcceptPupilName(Machine& m, const Notices& notices, std::string_view name) {
+  return AcceptFromPupil(m, notices.pupil, FaultOf(name));
 }
 
-bool AcceptText(Machine& m, std::string_view text) { return AcceptFromTeacher(m, FaultOf(text)); }
+bool AcceptPupilName(Machine& m, const Notices& notices, std::string_view name, const FileNaming& naming) {
+  return AcceptFromPupil(m, notices.pupil, FaultOf(name, naming));
+}
 
-bool AcceptTitle(Machine& m, std::string_view title, const FileNaming& naming) {
-  return AcceptFromTeacher(m, FaultOf(title, naming));
+bool AcceptText(Machine& m, const Notices& notices, std::string_view text) {
+  return AcceptFromTeacher(m, notices.teacher, FaultOf(text));
+}
+
+bool AcceptTitle(Machine& m, const Notices& notices, std::string_view title, const FileNaming& naming) {
+  return AcceptFromTeacher(m, notices.teacher, FaultOf(title, naming));
 }
 
 std::vector<std::string> ReadNameList(Folder& files, std::string_view file, int most) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "toolkit/platform/machine.h"
+#include "toolkit/school/notice.h"
 
 namespace preau {
 
@@ -30,12 +31,12 @@ std::optional<NameFault> FaultOf(std::string_view name, const FileNaming& naming
 
 /// Whether a new pupil can be registered under this name. If not, the pupil has been told why and what to do,
 /// on a screen of its own.
-bool AcceptPupilName(Machine& m, std::string_view name);
-bool AcceptPupilName(Machine& m, std::string_view name, const FileNaming& naming);
+bool AcceptPupilName(Machine& m, const Notices& notices, std::string_view name);
+bool AcceptPupilName(Machine& m, const Notices& notices, std::string_view name, const FileNaming& naming);
 
 /// The same for a code or a title that the teacher types.
-bool AcceptText(Machine& m, std::string_view text);
-bool AcceptTitle(Machine& m, std::string_view title, const FileNaming& naming);
+bool AcceptText(Machine& m, const Notices& notices, std::string_view text);
+bool AcceptTitle(Machine& m, const Notices& notices, std::string_view title, const FileNaming& naming);
 
 /// The card of a pupil who registers: `blank`, unless that pupil's own card has outlived a damaged list. `file` is
 /// that pupil's if its first item is the name, and if `load()` can read it; saving copies any other aside.

@@ -1,12 +1,12 @@
 #include "toolkit/school/notice.h"
 
-#include "toolkit/widgets/prompts.h"
+#include <algorithm>
 
 namespace preau {
 namespace {
 
-void Draw(Machine& m, const std::vector<std::string>& paragraphs) {
-  m.screen.Clear({kWhite});
+void Draw(Machine& m, const NoticeLook& look, const std::vector<std::string>& paragraphs) {
+  m.screen.Clear(look.ink);
   m.screen.MoveTo({6, 1});
   for (const std::string& paragraph : paragraphs) {
     for (const std::string& line : Wrap(paragraph, m.screen.Width() - 4)) m.screen.PrintLine("  " + line);
@@ -14,22 +14,31 @@ void Draw(Machine& m, const std::vector<std::string>& paragraphs) {
   }
 }
 
-void Show(Machine& m, const std::vector<std::string>& paragraphs, bool beeps) {
+void Show(Machine& m, const NoticeLook& look, const std::vector<std::string>& paragraphs, bool beeps) {
   const Ink before = m.screen.CurrentInk();
-  Draw(m, paragraphs);
+  Draw(m, look, paragraphs);
   if (beeps) m.speaker.Beep();
-  AwaitPrompt(m, {{m.screen.Height(), 2}, {kYellow}, "Pour continuer, appuie sur une touche."});
+  KeyPrompt prompt = look.prompt;
+  prompt.at.row = std::min(prompt.at.row, m.screen.Height());
+  const std::string text = Left(prompt.text, m.screen.Width() - prompt.at.col + 1);
+  prompt.text = text;
+  prompt.erased = 0;
+  AwaitPrompt(m, prompt);
   m.screen.Clear(before);
 }
 
 }  // namespace
 
-void ShowNotice(Machine& m, const std::vector<std::string>& paragraphs) { Show(m, paragraphs, false); }
+void ShowNotice(Machine& m, const NoticeLook& look, const std::vector<std::string>& paragraphs) {
+  Show(m, look, paragraphs, false);
+}
 
-void ShowWarning(Machine& m, const std::vector<std::string>& paragraphs) { Show(m, paragraphs, true); }
+void ShowWarning(Machine& m, const NoticeLook& look, const std::vector<std::string>& paragraphs) {
+  Show(m, look, paragraphs, true);
+}
 
-void ShowForAWhile(Machine& m, const std::vector<std::string>& paragraphs, Seconds length) {
-  Draw(m, paragraphs);
+void ShowForAWhile(Machine& m, const NoticeLook& look, const std::vector<std::string>& paragraphs, Seconds length) {
+  Draw(m, look, paragraphs);
   DELAI(m, length);
   m.keyboard.DropAll();
 }

@@ -5,16 +5,30 @@
 #include <vector>
 
 #include "toolkit/platform/machine.h"
+#include "toolkit/widgets/prompts.h"
 
 namespace preau {
 
+/// How a notice looks to one reader: the program's own colours and press-a-key line, in the reader's register.
+struct NoticeLook {
+  Ink ink{kWhite};
+  /// On a screen with fewer rows, the prompt comes on the last one.
+  KeyPrompt prompt{.at = {kScreenRows, 2}, .ink = {kYellow}, .text = "Pour continuer, appuie sur une touche."};
+};
+
+/// The notices of one program: to the pupil, and to the teacher.
+struct Notices {
+  NoticeLook pupil;
+  NoticeLook teacher{.prompt = {.at = {kScreenRows, 2}, .ink = {kYellow}}};
+};
+
 /// Until a key.
-void ShowNotice(Machine& m, const std::vector<std::string>& paragraphs);
+void ShowNotice(Machine& m, const NoticeLook& look, const std::vector<std::string>& paragraphs);
 
 /// The same, with a beep.
-void ShowWarning(Machine& m, const std::vector<std::string>& paragraphs);
+void ShowWarning(Machine& m, const NoticeLook& look, const std::vector<std::string>& paragraphs);
 
 /// Waits for no key, and drops those pressed meanwhile.
-void ShowForAWhile(Machine& m, const std::vector<std::string>& paragraphs, Seconds length);
+void ShowForAWhile(Machine& m, const NoticeLook& look, const std::vector<std::string>& paragraphs, Seconds length);
 
 }  // namespace preau

@@ -57,10 +57,69 @@ TEST(MainLoop, SaysThatASaveFailedBeforeTheProgramsOwnMessage) {
   EXPECT_TRUE(Shows(player, "ERREUR"));
 }
 
+// A listing that the printer refuses keeps the program's own failure, but is first said to be unprinted, and why.
+TEST(MainLoop, SaysThatPrintingFailedBeforeTheFailureItLeadsTo) {
+  const ClassFolder folder;
+  const auto print = [](Machine& m) {
+    Paper paper;
+    paper.PrintLine("Liste de la classe");
+    m.printer.Print(paper);
+  };
+  Player handled(
+      [&](Machine& m) {
+        bool printed = false;
+        return RunMainLoop(m, {.turn =
+                                   [&] {
+                                     if (!std::exchange(printed, true)) print(m);
+                                     return ConfirmQuit(m, {{25, 1}, {kWhite}});
+                                   },
+                               .on_failure = [&] { m.screen.Print(" THEME ABSENT "); }});
+      },
+      folder.Path(), {.printer_refuses = true});
+  EXPECT_TRUE(handled.Glimpsed("L'impression n'a pas pu se faire."_cp));
+  EXPECT_TRUE(handled.Glimpsed("l'imprimante refuse"));
+  EXPECT_TRUE(Shows(handled, " THEME ABSENT "));
+  EXPECT_FALSE(handled.Ended());
+
+  const ClassFolder other;
+  const Player unhandled(
+      [&](Machine& m) {
+        return RunMainLoop(m, {.turn = [&]() -> std::optional<Ending> {
+                             print(m);
+                             return Ending::Quit;
+                           }});
+      },
+      other.Path(), {.printer_refuses = true});
+  EXPECT_TRUE(Shows(unhandled, "Le programme doit s'arrêter."_cp));
+  EXPECT_TRUE(Shows(unhandled, "L'impression n'a pas pu se faire."_cp));
+  EXPECT_TRUE(Shows(unhandled, "l'imprimante refuse"));
+}
+
+// A notice looks like the screens of its program, and speaks to its reader: here a teacher, on a 25-row screen,
+// from a program whose press-a-key line stands on row 30 of its graphics screen.
+TEST(Notice, TakesItsProgramsColoursAndPressAKeyLine) {
+  const ClassFolder folder;
+  const NoticeLook look{.ink = {kWhite, kBlue},
+                        .prompt = {{30, 2}, {kYellow, kBlue}, "Pour continuer, appuyez sur une touche."}};
+  Player player(ProgramOf([&](Machine& m) {
+                  ShowWarning(m, look, {"Corrigez la phrase."});
+                  m.screen.Print({1, 1}, "fini");
+                  m.keyboard.Wait();
+                }),
+                folder.Path());
+  EXPECT_TRUE(ShowsAt(player, {25, 2}, "Pour continuer, appuyez sur une touche."));
+  EXPECT_EQ(player.InkAt({25, 2}), (Ink{kYellow, kBlue}));
+  EXPECT_EQ(player.InkAt({1, 1}), (Ink{kWhite, kBlue}));
+  EXPECT_TRUE(player.Sees("Corrigez la phrase."));
+  EXPECT_EQ(player.Beeps(), 1);
+  player.Press(Key::Space);
+  EXPECT_TRUE(player.Sees("fini"));
+}
+
 TEST(Diskette, SaysItIsDoneOnlyWhenItIs) {
   const ClassFolder diskette;
   const Program program = ProgramOf([](Machine& m) {
-    StoreOnDiskette(m, [](const std::string& name) {
+    StoreOnDiskette(m, NoticeLook{}, [](const std::string& name) {
       return name == "A/B" ? std::optional(DisketteFile{DisketteFileName(name, ".x"), {}}) : std::nullopt;
     });
   });
