@@ -32,7 +32,7 @@ int AskSheetItem(Machine& m, int sentences, int selected) {
   ShowPage(
       m, {Cleared{kWhiteInk}, " CREATION D'UNE FICHE DE TRAVAIL POUR LES ELEVES.", Cell{19, 2},
           "EXPLICATIONS :", " Impression standard = toutes les phrases avec un espace-réponse de 10 caract."_cp,
-          " Espace réponse = place laissée pour la réponse de l'élève."_cp,
+          " Espace-réponse = place laissée pour la réponse de l'élève."_cp,
           "                  Exemple : Les chevaux _____ bu à la rivière. (5 caractères)"_cp,
           " Nombre total de phrases de l'exercice :" + Number(sentences), Framed{FullRows(18, 24), kWhiteInk},
           Framed{{Cols{1, 51}, Rows{3, 13}}, kWhiteInk, Frame::Double}, Cell{3, 14}, " PARAMETRES D'IMPRESSION "});
@@ -98,7 +98,7 @@ void PrintMenu(Machine& m, const Exercise& exercise) {
     return ShowPage(m, {"", " Il n'y a aucune phrase en mémoire."_cp, kKeyLine});
   }
   ShowPage(m, {Cell{18, 4}, "POUR VOUS : C'est-à-dire tout le fichier tel qu'il est enregistré,"_cp,
-               "   avec la totalité des données : codes, phrases, règle, etc..."_cp, Cell{21, 4},
+               "   avec la totalité des données : codes, phrases, règles, etc..."_cp, Cell{21, 4},
                "POUR L'ELEVE : C'est-à-dire uniquement les phrases, sans les codes."_cp,
                "   Ce document peut servir pour le travail traditionnel de la classe.",
                Framed{{Cols{1, 75}, Rows{17, 23}}, kWhiteInk},

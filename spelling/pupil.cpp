@@ -18,7 +18,9 @@ std::optional<std::string> AskName(Machine& m) {
   ShowPage(m, {Cleared{kYellowInk}, "Bonjour", Cell{3, 3}, kWhiteInk,
                "Ecris ton nom (8 lettres max.)                    (ESC=Retour)"});
   const std::optional<std::string> typed = EditLine(m, {3, 35}, kLongestName);
-  return typed ? std::optional(Upper(*typed)) : std::nullopt;
+  // ENTER with nothing typed is a change of mind, as ESC is: back to the title screen.
+  if (!typed || typed->empty()) return std::nullopt;
+  return Upper(*typed);
 }
 
 bool RegisterPupil(Machine& m, Classroom& classroom, const std::string& name) {

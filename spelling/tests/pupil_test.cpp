@@ -124,7 +124,7 @@ TEST_F(Pupil, TheChooserStaysOnAnExercise) {
 
 TEST_F(Pupil, NamesThatCannotBeKeptAndAFullClassAreRefused) {
   Start();
-  for (const char* const name : {"", "feleves", "../x", "a,b", "j.p"}) {
+  for (const char* const name : {"feleves", "../x", "a,b", "j.p"}) {
     player_->Enter();
     player_->Enter(name);
     EXPECT_TRUE(Shows(*player_, "pas t'inscrire")) << name;
@@ -141,6 +141,23 @@ TEST_F(Pupil, NamesThatCannotBeKeptAndAFullClassAreRefused) {
   player_->Press(Space);
   Begin("e49");
   EXPECT_TRUE(Shows(*player_, "Que manque-t-il"));
+}
+
+TEST_F(Pupil, AnEmptyNameLeadsBackToTheTitleInBothModes) {
+  ClassFolder diskette;
+  const std::string list = folder_.Read("feleves.mzn");
+  for (const bool on_diskette : {false, true}) {
+    Player& player = Start({.diskettes = {diskette.Path()}});
+    if (on_diskette) Pick(1);
+    player.Enter();
+    player.Enter();
+    EXPECT_FALSE(Shows(player, "pas t'inscrire")) << on_diskette;
+    EXPECT_TRUE(Shows(player, " QUITTER")) << on_diskette;
+    EXPECT_FALSE(Shows(player, "Ecris ton nom")) << on_diskette;
+  }
+  EXPECT_EQ(folder_.Read("feleves.mzn"), list);
+  EXPECT_EQ(Count(folder_.Files().List("*.mzn")), 1);
+  EXPECT_FALSE(diskette.Files().Exists("mezka.res"));
 }
 
 TEST_F(Pupil, ADamagedExerciseLeadsBackToTheTitle) {
