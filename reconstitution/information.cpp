@@ -43,7 +43,7 @@ constexpr auto kPages = std::to_array<PageItem>({
     Cleared{kHeadingInk},
     Cell{2, 3}, "SORTIES DU LOGICIEL:",
     kInk, Block{6, 5},
-    "- Le premier menu vous permet de revenir au DOS ou à DEPART duquel vous"_cp,
+    "- Le premier menu vous permet de revenir au DOS ou à DEPART, d'où vous"_cp,
     "  pourrez atteindre un autre logiciel.",
     "",
     "- La touche ESC vous ramène à une étape précédente du programme."_cp,

@@ -9,15 +9,18 @@ namespace {
 constexpr const char* kPupilsFile = "feleves.plv";
 constexpr char kNotDoneLetter = static_cast<char>(Status::NotDone);
 
-std::vector<Pupil> ReadPupils(ItemReader& items) {
-  std::vector<Pupil> pupils;
+PupilList ReadPupils(ItemReader& items) {
+  PupilList list;
   while (!items.AtEnd()) {
     const std::string name = items.String();
-    if (name.empty()) break;
+    if (name.empty()) {
+      while (!items.AtEnd()) list.beyond_end.push_back(items.Line());
+      break;
+    }
     // A list cut after its last name must not keep the whole class from working.
-    pupils.push_back({name, items.AtEnd() ? "" : items.String()});
+    list.pupils.push_back({name, items.AtEnd() ? "" : items.String()});
   }
-  return pupils;
+  return list;
 }
 
 }  // namespace
@@ -33,9 +36,14 @@ void SetStatusLetter(Pupil& pupil, Status status, int text) {
   pupil.statuses[text] = static_cast<char>(status);
 }
 
-std::vector<Pupil> LoadPupilList(Folder& files) { return files.Read(kPupilsFile, ReadPupils); }
+PupilList LoadPupilList(Folder& files) { return files.Read(kPupilsFile, ReadPupils); }
 
-void SavePupilList(Folder& files, const std::vector<Pupil>& pupils) { files.Save(kPupilsFile, PupilItems(pupils)); }
+void SavePupilList(Folder& files, const PupilList& list) {
+  ItemWriter items = PupilItems(list.pupils);
+  if (!list.beyond_end.empty()) items.PrintLine();
+  for (const std::string& line : list.beyond_end) items.PrintLine(line);
+  files.Save(kPupilsFile, items);
+}
 
 ItemWriter PupilItems(const std::vector<Pupil>& pupils) {
   ItemWriter items;
@@ -47,25 +55,26 @@ ItemWriter PupilItems(const std::vector<Pupil>& pupils) {
 }
 
 std::optional<Pupil> FindPupil(Folder& files, std::string_view name) {
-  const std::vector<Pupil> pupils = LoadPupilList(files);
+  const std::vector<Pupil> pupils = LoadPupilList(files).pupils;
   const std::optional<int> place = IndexOf(pupils, name, &Pupil::name);
   return place ? std::optional(pupils[*place]) : std::nullopt;
 }
 
+// Before the end of the list, where the next login finds the pupil.
 Pupil RegisterPupil(Folder& files, const std::string& name, int text_count) {
-  std::vector<Pupil> pupils = LoadPupilList(files);
-  pupils.push_back({name, Repeat(kNotDoneLetter, text_count)});
-  SavePupilList(files, pupils);
-  return pupils.back();
+  PupilList list = LoadPupilList(files);
+  list.pupils.push_back({name, Repeat(kNotDoneLetter, text_count)});
+  SavePupilList(files, list);
+  return list.pupils.back();
 }
 
 void RecordStatus(Folder& files, Pupil& pupil, Status status, int text) {
-  std::vector<Pupil> pupils = LoadPupilList(files);
-  const std::optional<int> place = IndexOf(pupils, pupil.name, &Pupil::name);
+  PupilList list = LoadPupilList(files);
+  const std::optional<int> place = IndexOf(list.pupils, pupil.name, &Pupil::name);
   if (!place) throw RunFailure(kPupilsFile, pupil.name + " n'est plus dans la liste");
-  SetStatusLetter(pupils[*place], status, text);
-  SavePupilList(files, pupils);
-  pupil = pupils[*place];
+  SetStatusLetter(list.pupils[*place], status, text);
+  SavePupilList(files, list);
+  pupil = list.pupils[*place];
 }
 
 }  // namespace preau::reconstitution

@@ -23,8 +23,16 @@ struct Pupil {
 Status StatusOf(const Pupil& pupil, int text);
 void SetStatusLetter(Pupil& pupil, Status status, int text);
 
-std::vector<Pupil> LoadPupilList(Folder& files);
-void SavePupilList(Folder& files, const std::vector<Pupil>& pupils);
+/// The list as its file holds it. An empty line ends it, but what the file has beyond that line may be
+/// somebody's work: it is written back as it was, behind the pupils.
+struct PupilList {
+  std::vector<Pupil> pupils;
+  /// The lines after the one that ends the list.
+  std::vector<std::string> beyond_end;
+};
+
+PupilList LoadPupilList(Folder& files);
+void SavePupilList(Folder& files, const PupilList& list);
 ItemWriter PupilItems(const std::vector<Pupil>& pupils);
 
 std::optional<Pupil> FindPupil(Folder& files, std::string_view name);

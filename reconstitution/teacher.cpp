@@ -45,7 +45,7 @@ std::optional<int> ChoosePupil(Machine& m, const std::vector<Pupil>& pupils, std
 }
 
 void BrowseResults(Machine& m, const std::vector<Title>& titles) {
-  const std::vector<Pupil> pupils = LoadPupilList(m.files);
+  const std::vector<Pupil> pupils = LoadPupilList(m.files).pupils;
   while (const std::optional<int> chosen = ChoosePupil(m, pupils)) {
     const Pupil& pupil = pupils[*chosen];
     ShowPage(m, {Cleared{kHeadingInk}, Left("RESULTATS de " + pupil.name, m.screen.Width())});
@@ -62,11 +62,11 @@ void BrowseResults(Machine& m, const std::vector<Title>& titles) {
 }
 
 Next DeletePupil(Machine& m) {
-  std::vector<Pupil> pupils = LoadPupilList(m.files);
-  const std::optional<int> chosen = ChoosePupil(m, pupils, " Quel nom faut-il supprimer ? (ESC = Retour)");
+  PupilList list = LoadPupilList(m.files);
+  const std::optional<int> chosen = ChoosePupil(m, list.pupils, " Quel nom faut-il supprimer ? (ESC = Retour)");
   if (!chosen) return Next::TeacherMenu;
-  pupils.erase(pupils.begin() + *chosen);
-  SavePupilList(m.files, pupils);
+  list.pupils.erase(list.pupils.begin() + *chosen);
+  SavePupilList(m.files, list);
   return Next::MainMenu;
 }
 
@@ -114,7 +114,7 @@ Next PrintAllResults(Machine& m, const std::vector<Title>& titles) {
   if (m.keyboard.Wait() == Key::Escape) return Next::TeacherMenu;
 
   ShowPage(m, {Cleared{kFrameInk}, " IMPRESSION  EN  COURS ..."});
-  m.printer.Print(ClassListing(m.clock.Date(), titles, LoadPupilList(m.files)));
+  m.printer.Print(ClassListing(m.clock.Date(), titles, LoadPupilList(m.files).pupils));
   m.screen.PrintLine("IMPRESSION TERMINEE");
   m.keyboard.Wait();
   return Next::MainMenu;

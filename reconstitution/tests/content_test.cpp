@@ -140,7 +140,7 @@ TEST(Content, EveryTextIsListedAndTheClassIsEmpty) {
   EXPECT_EQ(std::ranges::count(folder.Read("titres.plv"), '\n'), 2 * kShippedTexts);
   EXPECT_EQ(folder.Files().List("module*").back(), ModuleFile(kShippedTexts - 1));
   EXPECT_GE(std::ranges::count_if(titles, [](const Title& title) { return title.name.ends_with('*'); }), 5);
-  EXPECT_TRUE(LoadPupilList(folder.Files()).empty());
+  EXPECT_TRUE(LoadPupilList(folder.Files()).pupils.empty());
 }
 
 }  // namespace

@@ -57,12 +57,29 @@ TEST_F(School, OnlyANewcomerWithASoundNameIsRegistered) {
   EXPECT_EQ(folder_.Read("feleves.plv"), "");
 }
 
-TEST_F(School, WhatFollowsAGapInTheListIsKeptAside) {
-  const std::string damaged = "LEA\nA\n\nTOM\nD\n";
-  folder_.Write("feleves.plv", damaged);
-  LogIn(Start());
+TEST_F(School, WhatFollowsAGapInTheListOutlivesEveryRewriteButTheReset) {
+  OfferTitles(2);
+  folder_.Write("module1.plv", "T1\nx\n0\ni\n0,1,1\n1\nfin\n1,0,1,3\n");
+  const std::string gap = "\n\nPAUL\nDA\n";
+  folder_.Write("feleves.plv", "LINA\nAD" + gap);
+  LogIn(Start(), "lina");
   player_->Press(Enter);
-  EXPECT_EQ(folder_.Read("feleves.plv.abime"), damaged);
+  EXPECT_EQ(folder_.Read("feleves.plv"), "LINA\nBD" + gap);
+
+  LogIn(Start(), "zoe");
+  player_->Press({Down, Enter});
+  EXPECT_EQ(folder_.Read("feleves.plv"), "LINA\nBD\nZOE\nAA" + gap);
+
+  OpenTeacherEntry(Start(), kChangeList);
+  player_->Press({Enter, Enter});
+  EXPECT_EQ(folder_.Read("feleves.plv"), "ZOE\nAA" + gap);
+  EXPECT_FALSE(folder_.Files().Exists("feleves.plv.abime"));
+
+  OpenTeacherEntry(Start(), kChangeList);
+  Pick(*player_, 1);
+  player_->Enter("oui");
+  EXPECT_EQ(folder_.Read("feleves.plv"), "");
+  EXPECT_FALSE(folder_.Files().Exists("feleves.plv.abime"));
 }
 
 TEST_F(School, ListsStopAtWhatTheScreenHolds) {
