@@ -36,7 +36,7 @@ constexpr auto kPreparedPage = std::to_array<PageItem>({
     "",
     Ink{kLightCyan},
     "     Sont prévues 26 additions, 26 soustractions, 26 multiplications et"_cp,
-    " 26 divisions. Une aide en ligne succinte donne des détails sur l'opération"_cp,
+    " 26 divisions. Une aide en ligne succincte donne des détails sur l'opération"_cp,
     " sélectionnée."_cp,
     "",
     "     L'enseignant ne peut intervenir sur les paramètres de ces opérations."_cp,

@@ -25,7 +25,7 @@ void ShowComment(Machine& m, int points, std::string_view praise) {
   if (points >= kPointsToRise) {
     m.screen.Print({8, 19}, praise);
   } else if (points >= 30) {
-    m.screen.Print("    C'est bien. Encore un petit effort, et tu pourras faire un sans faute.");
+    m.screen.Print("    C'est bien. Encore un petit effort, et tu pourras faire un sans-faute.");
   } else if (points >= 20) {
     m.screen.Print("   Pas mal, mais il faudra refaire cet exercice pour améliorer ton résultat."_cp);
   } else if (points >= 10) {
