@@ -74,7 +74,7 @@ void ShowDetail(Machine& m, const Offer& offer) {
       "    -" + Figure(offer.math) + " fiches de math,",
       "    -" + Figure(offer.grammar) + " fiches de grammaire,",
       "    -" + Figure(offer.conjugation) + " fiches de conjugaison,",
-      "    -" + Figure(offer.revision) + " fiches de révision,(math, orth, gram, conj, etc...)"_cp,
+      "    -" + Figure(offer.revision) + " fiches de révision (math, orth, gram, conj, etc...),"_cp,
       "    -" + Figure(offer.writing) + " fiches de rédaction,"_cp,
       "    -" + Figure(offer.spelling) + " fiches d'orthographe, dont 26 de la série MOTS**."_cp,
   });

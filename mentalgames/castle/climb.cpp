@@ -43,7 +43,7 @@ void DrawCastle(Machine& m) {
   Build(m, kWall);
   for (int col = kWall.cols.left; col < kWall.cols.right; col += 4) Build(m, {Cols{col, col + 1}, Rows{2, 3}});
   for (const int col : {kWall.cols.left - 1, kWall.cols.right + 1}) Build(m, {Cols{col, col}, Rows{2, 4}});
-  ShowPage(m, {Cell{2, 1}, kStory, " D'abord,il faut", " que  tu  entres ", " dans le château,"_cp,
+  ShowPage(m, {Cell{2, 1}, kStory, " D'abord, il faut", " que  tu  entres ", " dans le château,"_cp,
                " en   escaladant", " ses   murailles.", " Tu devras monter", " de   pierre   en ", " pierre. ", "",
                " Attention aux", " chutes de pierres."});
   for (const Cell stone : kStones) m.screen.Print(stone, Blanks(kStoneWidth));

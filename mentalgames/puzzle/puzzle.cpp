@@ -40,7 +40,7 @@ constexpr auto kRecords = std::to_array<PageItem>({
 
 constexpr auto kAids = std::to_array<PageItem>({
     " LES AIDES : ", kText, "",
-    "   -  Au début, le chiffre le plus fréquent de l'opération est affiché."_cp,
+    "   -  Au début, le chiffre le plus fréquent de l'opération est affiché"_cp,
     "      dans le calcul.",
     "",
     "   -  Tous les chiffres qui ont été essayés sont affichés à droite de "_cp,
