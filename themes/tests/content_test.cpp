@@ -1,5 +1,6 @@
 // What the shipped files must be like, beyond what their readers check.
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "themes/catalogue.h"
@@ -222,6 +223,22 @@ TEST_P(ShippedTheme, IsPlayedToItsEndWithoutAnError) {
 
 INSTANTIATE_TEST_SUITE_P(Content, ShippedTheme, ::testing::Range(1, kThemeCount + 1),
                          [](const auto& theme) { return EntryOf(theme.param).file; });
+
+// Guessing the first or the last answer must pay no better than any other.
+TEST(Content, RightAnswersStandInEveryPlaceAlike) {
+  ClassFolder folder("bruzprog");
+  std::map<int, std::vector<int>> rights_by_count;
+  for (int number = 1; number <= kThemeCount; ++number) {
+    for (const Passage& passage : LoadTheme(folder.Files(), number).passages) {
+      std::vector<int>& rights = rights_by_count[Count(passage.answers)];
+      rights.resize(Count(passage.answers));
+      ++rights[passage.right - 1];
+    }
+  }
+  for (const auto& [count, rights] : rights_by_count) {
+    EXPECT_LE(std::ranges::max(rights) - std::ranges::min(rights), 1) << "with" << SignedNumber(count) << "answers";
+  }
+}
 
 TEST(Content, TheClassIsEmptyAndEveryOtherFileIsATheme) {
   ClassFolder folder("bruzprog");
