@@ -44,7 +44,7 @@ constexpr auto kPages = std::to_array<PageItem>({
 
     Cleared{kRedInk}, "INFORMATIONS:", Cell{3, 2}, kPlainInk, "Sorties du logiciel:",
     Blanked{{Cols{2, 79}, Rows{5, 10}}, kPanelInk},
-    Cell{6, 5}, " - Le premier menu vous permet de revenir à DEPART duquel vous pourrez"_cp,
+    Cell{6, 5}, " - Le premier menu vous permet de revenir à DEPART, d'où vous pourrez"_cp,
     Cell{7, 8}, "atteindre un autre logiciel ou arrêter complètement."_cp,
     Cell{9, 5}, "- La touche ESC vous ramène à une étape précédente du programme."_cp,
     PressAnyKey(kBlue),
