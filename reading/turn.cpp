@@ -17,7 +17,7 @@ struct Comment {
 };
 
 constexpr auto kComments = std::to_array<Comment>({
-    {11, "   Tu as fait un sans faute.", "   Parfait. On ne peut pas faire mieux."},
+    {11, "   Tu as fait un sans-faute.", "   Parfait. On ne peut pas faire mieux."},
     {10, "   Excellent.", "   Excellent travail."},
     {9, "   Très bien."_cp, "   Très bien."_cp},
     {7, "   Assez bien.",

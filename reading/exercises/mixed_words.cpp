@@ -37,7 +37,7 @@ constexpr auto kAboutIntruders = std::to_array<PageItem>({
     "  Il arrive aussi que mes puces rajoutent un mot qui n'a rien à voir avec"_cp,
     "  la phrase. Ce qui fait des horreurs. Exemple :",
     "",
-    Ink{kYellow}, "  Na niche épagneul dort carotte dans une chienne peinte en vert."_cp,
+    Ink{kYellow}, "  Ma niche épagneul dort carotte dans une chienne peinte en vert."_cp,
     FrameDownTo(8),
 });
 // clang-format on

@@ -23,7 +23,7 @@ class Exercises : public InClass {
     GoodPupil(player, series, level).PlayRun(exercise);
     ASSERT_TRUE(Shows(player, series.kind == SeriesKind::Story ? "L'histoire est finie." : "plus de phrase"));
     player.Press(Space);
-    EXPECT_TRUE(player.Sees("Parfait.") || Shows(player, "sans faute"));
+    EXPECT_TRUE(player.Sees("Parfait.") || Shows(player, "sans-faute"));
     EXPECT_TRUE(RanCleanly(player));
   }
 
