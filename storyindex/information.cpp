@@ -27,7 +27,7 @@ constexpr auto kAims = std::to_array<PageItem>({
     "",
     "   3) Le capital de points du joueur va vite fondre. Pour se réapprovisionner "_cp,
     "      en points, il devra refaire des textes en achetant le moins d'indices",
-    "      possibles. Donc sa MEMOIRE travaillera.",
+    "      possible. Donc sa MEMOIRE travaillera.",
 });
 
 constexpr auto kAccessCode = std::to_array<PageItem>({

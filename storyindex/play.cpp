@@ -22,7 +22,8 @@ enum class Next { Clues, Holes, Abandon, Leave };
 std::string Verdict(const Game& game) {
   if (!game.AllFound()) return "Tu as abandonné. Tu perds donc 50 points."_cp;
   const std::string found = "Tu as trouvé tous les mots. "_cp;
-  if (game.Gain() > 0) return found + "Tu gagnes" + SignedNumber(game.Gain()) + " points.";
+  if (game.Gain() > 0)
+    return found + "Tu gagnes" + SignedNumber(game.Gain()) + " point" + Plural(game.Gain()) + ".";
   return found + "Mais tu as trop dépensé de points. Tu ne gagnes donc rien."_cp;
 }
 
@@ -53,7 +54,7 @@ class Board {
     if (in_debt) {
       sentences.emplace_back(
           "Tu as des dettes. Pour les rembourser, il faut que "
-          "gagnes des points en refaisant un ou plusieurs textes.");
+          "tu gagnes des points en refaisant un ou plusieurs textes.");
     }
     sentences.emplace_back("Presse une touche.");
     DrawDialogWindow(m_, window_colour_, width);

@@ -1,5 +1,8 @@
 #include "wordquiz/results.h"
 
+#include <cstdlib>
+
+#include "toolkit/platform/text.h"
 #include "toolkit/widgets/page.h"
 #include "wordquiz/widgets.h"
 
@@ -7,6 +10,9 @@ namespace preau::wordquiz {
 namespace {
 
 constexpr int kMargin = 20;
+
+/// "point" agrees with its count: 0, 1 and -1 take the singular.
+std::string Points(int count) { return " point" + std::string(Plural(std::abs(count))); }
 
 void Say(Machine& m, const std::string& line) {
   m.screen.Tab(kMargin);
@@ -34,7 +40,7 @@ void CheckRecord(Machine& m, Classroom& classroom, const Unfinished& result) {
     ShowPage(m, {"", ""});
     Say(m, "Tu n'as pas battu le record de " + record.holder + ".");
     m.screen.PrintLine();
-    Say(m, "Ce record est de" + Number(record.score) + " points.");
+    Say(m, "Ce record est de" + Number(record.score) + Points(record.score) + ".");
     return;
   }
   record = {result.points, result.name};
@@ -49,7 +55,7 @@ void CheckRecord(Machine& m, Classroom& classroom, const Unfinished& result) {
 void ShowResults(Machine& m, Classroom& classroom, const Unfinished& result, Progress progress) {
   const std::string& title = classroom.catalogue[result.theme - 1].title;
   ShowPage(m, {Cleared{{kYellow}}, Cell{2, 30}, " R E S U L T A T S ", Ink{kWhite}, Cell{5, kMargin},
-               "Tu as obtenu" + Number(result.points) + " points,", ""});
+               "Tu as obtenu" + Number(result.points) + Points(result.points) + ",", ""});
   // Of the two files, the one that gains the points is written first: a failure in between loses nothing.
   if (progress == Progress::Finished) {
     Say(m, "et tu as fini le thème : "_cp + title + ".");

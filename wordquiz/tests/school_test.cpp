@@ -75,6 +75,23 @@ TEST_F(School, AStoppedThemeIsResumedAfterARestartAndBeatsTheRecord) {
   EXPECT_TRUE(RanCleanly(player));
 }
 
+TEST_F(School, OnePointIsWrittenInTheSingular) {
+  PlayAndStop(Start(), "lea");
+  std::string saved = folder_.Read("feleves.krv");
+  const std::string ten_points = "\"LEA\"\n 1 \n 10 \n";
+  ASSERT_NE(saved.find(ten_points), std::string::npos);
+  saved.replace(saved.find(ten_points), ten_points.size(), "\"LEA\"\n 1 \n 1 \n");
+  folder_.Write("feleves.krv", saved);
+
+  Player& player = Start();
+  player.Enter();
+  player.Enter("Lea");
+  player.Type("o  ");
+  player.Press(Escape);
+  EXPECT_TRUE(Shows(player, "Tu as obtenu 1  point,"));
+  EXPECT_TRUE(Shows(player, "Ce record est de 25  points."));
+}
+
 TEST_F(School, ARecordThatCannotBeSavedLeavesTheThemeToResume) {
   folder_.Write("records.krv", "0,\"\"\n");
   Player& player = Start();
