@@ -1,5 +1,6 @@
 #include "dictation/exercise.h"
 
+#include "dictation/revision.h"
 #include "dictation/widgets.h"
 #include "toolkit/widgets/page.h"
 
@@ -17,6 +18,7 @@ void ShowResults(Machine& m, const Run& run) {
 }  // namespace
 
 Outcome RunExercise(Machine& m, const Text& text, PupilCard card) {
+  const PupilCard at_start = card;
   ResultRecord& record = card.records.back();
   const bool erases = record.text.level != Level::Revision;
   Run run{text, card};
@@ -26,6 +28,7 @@ Outcome RunExercise(Machine& m, const Text& text, PupilCard card) {
 
   record.done = true;
   record.score = SignedNumber(run.difficulties) + " err. / sur" + SignedNumber(text.WordsToFind());
+  if (record.text.level == Level::Revision) ClearRevisedErrors(card, at_start, record.text);
   SavePupilCard(m.files, card);
 
   // A last look at the finished text.

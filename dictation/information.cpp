@@ -36,7 +36,7 @@ std::vector<Topic> Topics() {
        "=====",
        FrameTo(60, 12, kLightGreen),
        {
-           "      Quoiqu'il arrive, l'élève ne sera jamais coincé."_cp,
+           "      Quoi qu'il arrive, l'élève ne sera jamais coincé."_cp,
            "",
            "      En cas d'erreur:",
            "",
@@ -96,7 +96,7 @@ std::vector<Topic> Topics() {
            "        secret que vous trouverez dans la documentation jointe.",
            "        ",
            "",
-           "      - Vous pouvez changez ce code à votre guise."_cp,
+           "      - Vous pouvez changer ce code à votre guise."_cp,
        }},
       {"Sorties du logiciel",
        "===================",

@@ -60,8 +60,8 @@ std::optional<TextId> ChooseWork(Machine& m, const PupilCard& card) {
   return std::nullopt;
 }
 
-std::optional<TextId> ImposeRevision(Machine& m, PupilCard& card) {
-  const std::optional<TextId> id = TakeDueRevision(card);
+std::optional<TextId> ImposeRevision(Machine& m, const PupilCard& card) {
+  const std::optional<TextId> id = DueRevision(card);
   if (!id) return std::nullopt;
   ShowPage(m, {Ink{kYellow}, "", " Tu as souvent fait la même erreur."_cp,
                " Commence par cet exercice de révision : "_cp + TitleOf(*id) + "."});

@@ -19,7 +19,7 @@ std::vector<Revision> Revisions() {
   };
 }
 
-std::optional<TextId> TakeDueRevision(PupilCard& card) {
+std::optional<TextId> DueRevision(const PupilCard& card) {
   const std::vector<Revision> revisions = Revisions();
   std::optional<int> due;
   CategoryCounter worst = kTooManyErrors - 1;
@@ -31,11 +31,14 @@ std::optional<TextId> TakeDueRevision(PupilCard& card) {
     }
   }
   if (!due) return std::nullopt;
-
-  for (const int set : revisions[*due].sets) {
-    if (card.Errors(set) >= kTooManyErrors) card.Errors(set) = 0;
-  }
   return TextId{Level::Revision, *due + 1};
+}
+
+void ClearRevisedErrors(PupilCard& card, const PupilCard& at_start, TextId revision) {
+  const std::vector<Revision> revisions = Revisions();
+  for (const int set : revisions.at(revision.number - 1).sets) {
+    if (at_start.Errors(set) >= kTooManyErrors) card.Errors(set) -= at_start.Errors(set);
+  }
 }
 
 }  // namespace preau::dictation

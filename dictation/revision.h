@@ -19,8 +19,12 @@ struct Revision {
 /// The texts of the revision level, in the order of its list.
 std::vector<Revision> Revisions();
 
-/// The revision for the category with the most errors, if they are too many. The counters that called for it
-/// go back to 0.
-std::optional<TextId> TakeDueRevision(PupilCard& card);
+/// The revision for the category with the most errors, if they are too many. It stays due until its text is
+/// finished.
+std::optional<TextId> DueRevision(const PupilCard& card);
+
+/// After a revision's text is finished: the counters that called for it when it started go back to 0, and keep
+/// only the errors made in that text.
+void ClearRevisedErrors(PupilCard& card, const PupilCard& at_start, TextId revision);
 
 }  // namespace preau::dictation

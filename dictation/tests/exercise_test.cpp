@@ -116,9 +116,11 @@ TEST_F(Exercise, OnlyAFinishedTextShinesInTheList) {
   EXPECT_EQ(colour_of_first_text(), kWhite);
 }
 
-TEST_F(Exercise, TooManyErrorsImposeARevisionOnce) {
+TEST_F(Exercise, AnImposedRevisionComesBackUntilItsTextIsFinished) {
   const int set = Revisions().front().sets.front();
   constexpr int kSetWithNoRevision = 61;
+  folder_.Write("miradol1.rev",
+                "\"a ou à\"\n1,1\n\"Il . faim . midi.\"\n2\n21,1,4,1,1,,\n21,2,11,1,1,,\n0\n0\n0\n"_cp);
   Enrol({"LEA"});
   PupilCard card = CardOf("LEA");
   card.Errors(kSetWithNoRevision) = 99;
@@ -128,13 +130,30 @@ TEST_F(Exercise, TooManyErrorsImposeARevisionOnce) {
 
   ++card.Errors(set);
   SavePupilCard(folder_.Files(), card);
+  // Left at once, then at its second gap: imposed again each time.
+  for (const std::vector<Key>& leaving : {std::vector<Key>{Escape}, {Down, Enter, Space, Escape}}) {
+    EXPECT_TRUE(Shows(LogIn("lea"), "exercice de révision"_cp));
+    player_->Press(Space);
+    EXPECT_TRUE(Shows(*player_, "Choisis ta réponse"_cp));
+    for (const Key key : leaving) player_->Press(key);
+    player_->Press(KeyOf('1'));
+    EXPECT_TRUE(Shows(*player_, "TRAVAIL des"));
+    card = CardOf("LEA");
+    EXPECT_EQ(card.records.back().text, (TextId{Level::Revision, 1}));
+    EXPECT_EQ(card.records.back().score, "Abandon");
+    EXPECT_EQ(card.Errors(set), kTooManyErrors);
+  }
+
   EXPECT_TRUE(Shows(LogIn("lea"), "exercice de révision"_cp));
-  player_->Press(Space);
-  EXPECT_TRUE(Shows(*player_, "Choisis ta réponse"_cp));
+  // Finished with one error, which is all that the counter keeps.
+  player_->Press({Space, Enter, Enter, Space});
+  EXPECT_TRUE(Shows(*player_, "Pour trouver"));
   card = CardOf("LEA");
-  EXPECT_EQ(card.records.at(0).text, (TextId{Level::Revision, 1}));
-  EXPECT_EQ(card.Errors(set), 0);
+  EXPECT_EQ(Count(card.records), 3);
+  EXPECT_EQ(card.records.back().score, " 1 err. / sur 2");
+  EXPECT_EQ(card.Errors(set), 1);
   EXPECT_EQ(card.Errors(kSetWithNoRevision), 99);
+  player_->Press(Space);
   EXPECT_TRUE(Shows(LogIn("lea"), "C  M  1"));
 }
 
