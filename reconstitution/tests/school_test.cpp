@@ -60,7 +60,8 @@ TEST_F(School, OnlyANewcomerWithASoundNameIsRegistered) {
 TEST_F(School, WhatFollowsAGapInTheListOutlivesEveryRewriteButTheReset) {
   OfferTitles(2);
   folder_.Write("module1.plv", "T1\nx\n0\ni\n0,1,1\n1\nfin\n1,0,1,3\n");
-  const std::string gap = "\n\nPAUL\nDA\n";
+  // Whole lines, as they were: not items, which would lose blanks and split or join at commas and quotes.
+  const std::string gap = "\n\n PAUL  \nDA\nX,Y\n\"DD,AA\n";
   folder_.Write("feleves.plv", "LINA\nAD" + gap);
   LogIn(Start(), "lina");
   player_->Press(Enter);
