@@ -148,7 +148,10 @@ TEST_F(Pupil, AnEmptyNameLeadsBackToTheTitleInBothModes) {
   const std::string list = folder_.Read("feleves.mzn");
   for (const bool on_diskette : {false, true}) {
     Player& player = Start({.diskettes = {diskette.Path()}});
-    if (on_diskette) Pick(1);
+    if (on_diskette) {
+      Pick(1);
+      ASSERT_TRUE(Shows(player, "sur TA DISQUETTE"));
+    }
     player.Enter();
     player.Enter();
     EXPECT_FALSE(Shows(player, "pas t'inscrire")) << on_diskette;
