@@ -16,8 +16,9 @@ struct Menu {
   std::string_view title{};
 };
 
-/// The program's screens have no press-a-key line of their own; its notices speak to the pupil.
-inline constexpr Notices kNotices{};
+/// The pupil's press-a-key line, and the teacher's.
+inline constexpr Notices kNotices{.pupil = {.prompt = {{25, 2}, {kWhite}, "  Appuie sur une touche..."}},
+                                  .teacher = {.prompt = {{25, 1}, {kWhite}, " Appuyez sur une touche ..."}}};
 
 /// A framed menu whose selection is boxed, until Enter or Escape.
 Choice MenuSelect(Machine& m, const Menu& menu, int selected = 0);

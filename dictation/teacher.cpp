@@ -56,7 +56,7 @@ void ShowCategories(Machine& m, const PupilCard& card) {
                "====================================================", ""});
   ListCategories(m.screen, card);
   ShowPage(m, {"", Ink{kCyan}, Repeat('=', 67),
-               "REMARQUE:", "    Si un exercice de révision a été proposé, le nombre"_cp,
+               "REMARQUE:", "    Si un exercice de révision a été terminé, le nombre"_cp,
                "    d'erreurs a été remis à zéro avant la révision."_cp});
 }
 

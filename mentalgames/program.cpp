@@ -40,7 +40,11 @@ std::optional<Ending> RunMainMenu(Machine& m) {
 }  // namespace
 
 Ending InitProgram(Machine& m) {
-  return RunMainLoop(m, {.start = [&] { ShowTitleScreen(m); }, .turn = [&] { return RunMainMenu(m); }});
+  // The program's own press-a-key line, which says vous to everyone.
+  const NoticeLook look{.prompt = {{25, 2}, {kWhite}}};
+  return RunMainLoop(m, {.start = [&] { ShowTitleScreen(m); },
+                         .turn = [&] { return RunMainMenu(m); },
+                         .notices = {.pupil = look, .teacher = look}});
 }
 
 }  // namespace preau::mentalgames

@@ -12,10 +12,18 @@ enum CustomItem { kWork, kCreate, kCorrect, kBack };
 
 using Operations = std::vector<CustomOperation>;
 
-std::optional<int> PickOperation(Machine& m, const Operations& operations, std::string_view instruction) {
+enum class Reader { Pupil, Teacher };
+
+std::optional<int> PickOperation(Machine& m, const Operations& operations, Reader reader,
+                                 std::string_view instruction) {
   if (operations.empty()) {
-    ShowWarning(m, kNotices.pupil,
-                {"Il n'y a pas encore d'opération sur mesure."_cp, "C'est l'enseignant qui les crée."_cp});
+    if (reader == Reader::Pupil) {
+      ShowWarning(m, kNotices.pupil,
+                  {"Il n'y a pas encore d'opération sur mesure."_cp, "C'est l'enseignant qui les crée."_cp});
+    } else {
+      ShowWarning(m, kNotices.teacher,
+                  {"Il n'y a pas encore d'opération sur mesure."_cp, "Créez-en une avec CREER."_cp});
+    }
     return std::nullopt;
   }
   Items titles;
@@ -46,7 +54,8 @@ void Create(Machine& m, const Operations& operations) {
 }
 
 void Correct(Machine& m, const Operations& operations) {
-  if (const auto place = PickOperation(m, operations, "Choisissez l'opération à modifier et validez."_cp)) {
+  if (const auto place =
+          PickOperation(m, operations, Reader::Teacher, "Choisissez l'opération à modifier et validez."_cp)) {
     EditAndSave(m, operations, *place);
   }
 }
@@ -63,7 +72,7 @@ std::optional<CustomOperation> RunCustomMenu(Machine& m, const Settings& setting
     item = AskMenu(m, {.items = items, .origin = {5, 20}, .title = " SUR MESURE "}, item).ItemOr(kBack);
     if (item == kBack) return std::nullopt;
     if (item == kWork) {
-      if (const auto place = PickOperation(m, operations, "Choisis ton opération et valide."_cp)) {
+      if (const auto place = PickOperation(m, operations, Reader::Pupil, "Choisis ton opération et valide."_cp)) {
         return operations[*place];
       }
       continue;

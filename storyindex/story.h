@@ -33,7 +33,7 @@ inline constexpr auto kClueKinds = std::to_array<ClueKind>({
     {"Co", "Conjugaison"},
     {"Me", "Message"},
     {"Cd", "Codage"},
-    {"Je", "Jeu de Mots"},
+    {"Je", "Jeu de mots"},
     {"Lm", "Lett.mélangées"_cp},
 });
 

@@ -15,8 +15,8 @@ inline constexpr int kKeyRow = 30;
 inline constexpr int kLongestAnswer = 21;
 
 inline constexpr Notices kNotices{
-    .pupil = {.prompt = {{kKeyRow, 1}, {kWhite}, "Pour continuer, appuie sur une touche."}},
-    .teacher = {.prompt = {{kKeyRow, 1}, {kWhite}, "Pour continuer, appuyez sur une touche."}}};
+    .pupil = {.prompt = {{kKeyRow, 1}, {kYellow}, "Pour continuer, appuie sur une touche."}},
+    .teacher = {.prompt = {{kKeyRow, 1}, {kYellow}, "Pour continuer, appuyez sur une touche."}}};
 
 /// The pixel just past the bottom right of a text cell. Row and column may be 0.
 constexpr Point CornerAfter(Cell cell) { return PixelOf(cell.Down(1).Right(1)); }

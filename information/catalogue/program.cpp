@@ -58,8 +58,10 @@ std::optional<Ending> RunMainMenu(Machine& m, const Offer& offer, int& selected)
 Ending InitProgram(Machine& m) {
   Offer offer;
   int selected = kReasons;
-  return RunMainLoop(
-      m, {.start = [&] { offer = LoadOffer(m.files); }, .turn = [&] { return RunMainMenu(m, offer, selected); }});
+  const NoticeLook look{.prompt = {{25, 1}, {kWhite}, "Appuie sur une touche."}};
+  return RunMainLoop(m, {.start = [&] { offer = LoadOffer(m.files); },
+                         .turn = [&] { return RunMainMenu(m, offer, selected); },
+                         .notices = {.pupil = look, .teacher = look}});
 }
 
 }  // namespace preau::catalogue

@@ -91,8 +91,10 @@ std::optional<Ending> RunMainMenu(Machine& m, const Contest& contest, int& selec
 Ending InitProgram(Machine& m) {
   Contest contest;
   int selected = kConditions;
+  const NoticeLook look{.prompt = {{25, 2}, {kBlack, kWhite}, " Pour continuer, appuyez sur une touche.  "}};
   return RunMainLoop(m, {.start = [&] { contest = LoadContest(m.files); },
-                         .turn = [&] { return RunMainMenu(m, contest, selected); }});
+                         .turn = [&] { return RunMainMenu(m, contest, selected); },
+                         .notices = {.pupil = look, .teacher = look}});
 }
 
 }  // namespace preau::contest

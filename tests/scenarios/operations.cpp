@@ -31,6 +31,7 @@ std::vector<Scenario> Scenarios() {
       {results + "Enter Enter", "Score de TEMOIN"},
       {list + "Enter Enter o Enter", "LA LISTE EST VIDE"},
       {list + "r Enter o", "REMISE A ZERO"},
+      {"Down Down Down Down Enter m Enter MAITRE Enter", "Créez-en une avec CREER."_cp},
       {form + "x Enter Backspace 4 Enter", "Nombre 1"},
       {saved + "Space m Enter Enter " + Times(13, "Enter"), "est enregistrée"_cp},
       {maze, "Quelqu'un a déjà commencé"_cp},

@@ -11,7 +11,13 @@ class RunFailure : public std::runtime_error {
  public:
   /// `subject` is the file or the device at fault.
   RunFailure(std::string_view subject, std::string_view cause)
-      : std::runtime_error(std::string(subject) + " : " + std::string(cause)) {}
+      : std::runtime_error(std::string(subject) + " : " + std::string(cause)), cause_(cause) {}
+
+  /// What went wrong, without the subject.
+  [[nodiscard]] const std::string& Cause() const { return cause_; }
+
+ private:
+  std::string cause_;
 };
 
 /// The run-time failure of a file that could not be written.

@@ -1,7 +1,9 @@
 #include "toolkit/platform/keyboard.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "toolkit/platform/canvas.h"
 #include "toolkit/platform/failure.h"
 #include "toolkit/platform/screen.h"
 #include "toolkit/platform/speaker.h"
@@ -38,25 +40,51 @@ std::optional<Key> Keyboard::Await(std::optional<Seconds> deadline, Stir stir) {
   if (std::exchange(copy_due_, false)) CopyScreen();
   const Seconds start = host_.Now();
   std::optional<Key> key;
-  while ((key = host_.AwaitKey(display_, deadline)) == Key::PrintScreen) CopyScreen();
+  while (true) {
+    if (notice_ && host_.Now() >= notice_->end) notice_.reset();
+    std::optional<Seconds> until = deadline;
+    std::optional<Display> under;
+    if (notice_) {
+      until = std::min(deadline.value_or(notice_->end), notice_->end);
+      under = display_;
+      ShowCopyNotice();
+    }
+    key = host_.AwaitKey(display_, until);
+    if (under) display_ = std::move(*under);
+    if (key == Key::PrintScreen) {
+      CopyScreen();
+    } else if (key || (deadline && host_.Now() >= *deadline)) {
+      break;
+    }
+  }
   if (stir == Stir::Yes) random_.Skip(static_cast<std::uint64_t>((host_.Now() - start) / kTick));
   return key;
 }
 
-// The copy belongs to the keyboard, not to the program: whatever the program was doing goes on, and only the
-// person who pressed the key is told, over the screen as it stands.
+// The copy belongs to the keyboard, not to the program: whatever the program was doing goes on, keys and clock
+// included, and only the person who pressed the key is told why, over the screen, for a moment.
 void Keyboard::CopyScreen() {
   try {
     printer_.CopyScreen(display_);
+    notice_.reset();
   } catch (const RunFailure& failure) {
     host_.Report(failure.what());
-    const Display shown = display_;
-    Screen line(display_);
-    const std::string text = std::string(" L'écran n'a pas pu être imprimé : "_cp) + failure.what();
-    line.Print({line.Height(), 1}, {kWhite, kRed}, Left(text + Blanks(line.Width()), line.Width()));
     host_.StartTone(Speaker::kBeepHertz, 4 * kTick);
-    host_.Sleep(display_, host_.Now() + kNoticeLength);
-    display_ = shown;
+    notice_ = {"Copie d'écran impossible : "_cp + failure.Cause(), host_.Now() + kNoticeLength};
+  }
+}
+
+void Keyboard::ShowCopyNotice() {
+  constexpr Ink kNoticeInk{kWhite, kRed};
+  Screen screen(display_);
+  const std::vector<std::string> lines = Wrap(notice_->text, screen.Width() - 2);
+  const int top = screen.Height() - Count(lines) + 1;
+  if (display_.IsGraphics()) {
+    Canvas(display_).FillBox(
+        {{0, (top - 1) * display_.CellHeight()}, {kPixelWidth - 1, display_.PixelHeight() - 1}}, kNoticeInk.bg);
+  }
+  for (int row = top; const std::string& line : lines) {
+    screen.Print({row++, 1}, kNoticeInk, Left(" " + line + Blanks(screen.Width()), screen.Width()));
   }
 }
 

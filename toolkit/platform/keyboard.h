@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "toolkit/platform/host.h"
 #include "toolkit/platform/printer.h"
@@ -36,6 +37,8 @@ class Keyboard {
  private:
   std::optional<Key> Await(std::optional<Seconds> deadline, Stir stir);
   void CopyScreen();
+  /// Lays the notice of a failed copy over the bottom rows.
+  void ShowCopyNotice();
 
   Host& host_;
   Display& display_;
@@ -44,6 +47,12 @@ class Keyboard {
   std::optional<Key> unread_;
   /// The screen-copy key was typed ahead: it waits until the screen is complete.
   bool copy_due_ = false;
+  /// Why the last copy failed, shown during key waits until then. The program's own screen never holds it.
+  struct CopyNotice {
+    std::string text;
+    Seconds end;
+  };
+  std::optional<CopyNotice> notice_;
 };
 
 }  // namespace preau

@@ -20,8 +20,8 @@ void SayWhatFailed(Machine& m, const Notices& notices, const std::exception_ptr&
   try {
     std::rethrow_exception(failure);
   } catch (const SaveFailure& not_saved) {
-    ShowForAWhile(m, notices.pupil,
-                  {"Je n'ai pas pu enregistrer. Appelle ton maître ou ta maîtresse."_cp, not_saved.what()}, 6s);
+    // Pupil or teacher: whoever reads it, the words suit them.
+    ShowForAWhile(m, notices.pupil, {"Je n'ai pas pu enregistrer."_cp, not_saved.what()}, 6s);
   } catch (const PrintFailure& not_printed) {
     ShowForAWhile(m, notices.teacher, {"L'impression n'a pas pu se faire."_cp, not_printed.what()}, 6s);
   } catch (const RunFailure&) {

@@ -92,39 +92,62 @@ TEST(Printer, KeepsEachJobInUtf8) {
 }
 
 // The copy key belongs to the keyboard: when the copy fails, the person who pressed it is told why on the bottom
-// row for a moment, and the program goes on from the very screen and key wait where it was.
+// rows for a moment, and the program goes on from the very screen and key wait where it was, its clock included.
 TEST(Printer, AScreenCopyThatFailsCostsNothing) {
   struct Case {
     const char* what;
+    Mode mode;
     HostOptions options;
     bool impressions_is_a_file;
     const char* cause;
   };
-  for (const Case& fault : {Case{"refused", {.printer_refuses = true}, false, "l'imprimante refuse"},
-                            Case{"no folder", {}, true, "ce n'est pas un dossier"}}) {
-    ClassFolder folder;
-    if (fault.impressions_is_a_file) folder.Write("impressions", "");
-    Player player(ProgramOf([](Machine& m) {
-                    m.screen.SetMode(Mode::Graphics480);
-                    m.screen.Print({30, 1}, {kYellow, kBlue}, "bas");
-                    m.screen.Print({2, 3}, "Quel mot ?");
-                    const Key key = m.keyboard.Wait();
-                    m.screen.Print({4, 3}, key == Key::Space ? "espace" : "autre");
-                    m.keyboard.Wait();
-                  }),
-                  folder.Path(), fault.options);
-    const Display before = player.Shown();
-    player.Press(Key::PrintScreen);
-    EXPECT_TRUE(player.Glimpsed("L'écran n'a pas pu être imprimé"_cp)) << fault.what;
-    EXPECT_TRUE(player.Glimpsed(fault.cause)) << fault.what;
-    EXPECT_EQ(player.Beeps(), 1) << fault.what;
-    ASSERT_EQ(player.Log().failures.size(), 1) << fault.what;
-    EXPECT_TRUE(player.Log().failures[0].find(fault.cause) != std::string::npos) << fault.what;
-    EXPECT_EQ(player.Shown().pixels, before.pixels) << fault.what;
-    EXPECT_EQ(player.Shown().VisibleRows(), before.VisibleRows()) << fault.what;
-    player.Press(Key::Space);
-    EXPECT_TRUE(player.Sees("espace")) << fault.what;
-    EXPECT_FALSE(player.Ended()) << fault.what;
+  for (const Case& fault :
+       {Case{"refused", Mode::Text80, {.printer_refuses = true}, false, "l'imprimante refuse ce document"},
+        Case{"a file in the way", Mode::Graphics480, {}, true, "impressions est un fichier, pas un dossier"},
+        Case{"40 columns", Mode::Text40, {.printer_refuses = true}, false, "refuse ce document"}}) {
+    SCOPED_TRACE(fault.what);
+    for (const bool answers : {true, false}) {
+      ClassFolder folder;
+      if (fault.impressions_is_a_file) folder.Write("impressions", "");
+      Player player(ProgramOf([&](Machine& m) {
+                      m.screen.SetMode(fault.mode);
+                      m.screen.Print({m.screen.Height(), 1}, {kYellow, kBlue}, "bas");
+                      m.screen.Print({2, 3}, "Quel mot ?");
+                      const std::optional<Key> key = m.keyboard.WaitFor(3s);
+                      m.screen.Print({4, 3}, !key ? "trop tard" : key == Key::Space ? "espace" : "autre");
+                      m.keyboard.Wait();
+                    }),
+                    folder.Path(), fault.options);
+      const Display before = player.Shown();
+      player.Press(Key::PrintScreen);
+      EXPECT_TRUE(player.Sees("Copie d'écran impossible"_cp));
+      EXPECT_TRUE(player.Sees(fault.cause));
+      EXPECT_EQ(player.Beeps(), 1);
+      ASSERT_EQ(player.Log().failures.size(), 1);
+      EXPECT_NE(player.Log().failures[0].find(fault.cause), std::string::npos);
+      if (answers) {
+        player.Wait(1s);
+        player.Press(Key::Space);
+        EXPECT_TRUE(player.Sees("espace"));
+        player.Wait(4s);
+      } else {
+        player.Wait(3.5s);
+        EXPECT_TRUE(player.Sees("trop tard"));
+        player.Wait(1s);
+        // Only the program's own line has changed.
+        std::vector<std::string> rows = before.VisibleRows();
+        rows[3] = player.Row(4);
+        EXPECT_EQ(player.Shown().VisibleRows(), rows);
+        const auto bottom = [](const Display& shown) {
+          return std::vector(shown.pixels.end() - std::min<std::ptrdiff_t>(shown.pixels.size(), 3 * 16 * 640),
+                             shown.pixels.end());
+        };
+        EXPECT_EQ(bottom(player.Shown()), bottom(before));
+      }
+      EXPECT_FALSE(player.Sees("Copie d'écran impossible"_cp));
+      EXPECT_TRUE(player.Sees("bas"));
+      EXPECT_FALSE(player.Ended());
+    }
   }
 }
 
