@@ -38,9 +38,11 @@ void ShowWarning(Machine& m, const NoticeLook& look, const std::vector<std::stri
 }
 
 void ShowForAWhile(Machine& m, const NoticeLook& look, const std::vector<std::string>& paragraphs, Seconds length) {
+  const Ink before = m.screen.CurrentInk();
   Draw(m, look, paragraphs);
   DELAI(m, length);
   m.keyboard.DropAll();
+  m.screen.Clear(before);
 }
 
 }  // namespace preau

@@ -28,7 +28,7 @@ void ShowNotice(Machine& m, const NoticeLook& look, const std::vector<std::strin
 /// The same, with a beep.
 void ShowWarning(Machine& m, const NoticeLook& look, const std::vector<std::string>& paragraphs);
 
-/// Waits for no key, and drops those pressed meanwhile.
+/// Waits for no key, and drops those pressed meanwhile. The screen is then cleared, as after the others.
 void ShowForAWhile(Machine& m, const NoticeLook& look, const std::vector<std::string>& paragraphs, Seconds length);
 
 }  // namespace preau
