@@ -77,15 +77,19 @@ void Keyboard::CopyScreen() {
 void Keyboard::ShowCopyNotice() {
   constexpr Ink kNoticeInk{kWhite, kRed};
   Screen screen(display_);
-  const std::vector<std::string> lines = Wrap(notice_->text, screen.Width() - 2);
+  std::vector<std::string> lines = Wrap(notice_->text, screen.Width() - 2);
+  if (Count(lines) > screen.Height()) lines.resize(screen.Height());
   const int top = screen.Height() - Count(lines) + 1;
-  if (display_.IsGraphics()) {
-    Canvas(display_).FillBox(
-        {{0, (top - 1) * display_.CellHeight()}, {kPixelWidth - 1, display_.PixelHeight() - 1}}, kNoticeInk.bg);
-  }
   for (int row = top; const std::string& line : lines) {
     screen.Print({row++, 1}, kNoticeInk, Left(" " + line + Blanks(screen.Width()), screen.Width()));
   }
+  // A graphics screen draws characters on black: the band gets its colour afterwards.
+  if (display_.IsGraphics()) {
+    const auto band = display_.pixels.begin() + std::ptrdiff_t{kPixelWidth} * (top - 1) * display_.CellHeight();
+    std::replace_if(
+        band, display_.pixels.end(), [](Colour colour) { return colour != kNoticeInk.fg; }, kNoticeInk.bg);
+  }
+  if (display_.caret && display_.caret->row >= top) display_.caret.reset();
 }
 
 }  // namespace preau

@@ -122,6 +122,9 @@ TEST(Printer, AScreenCopyThatFailsCostsNothing) {
       player.Press(Key::PrintScreen);
       EXPECT_TRUE(player.Sees("Copie d'écran impossible"_cp));
       EXPECT_TRUE(player.Sees(fault.cause));
+      if (fault.mode == Mode::Graphics480) {
+        EXPECT_EQ(std::count(player.Shown().pixels.end() - 640, player.Shown().pixels.end(), kRed), 640);
+      }
       EXPECT_EQ(player.Beeps(), 1);
       ASSERT_EQ(player.Log().failures.size(), 1);
       EXPECT_NE(player.Log().failures[0].find(fault.cause), std::string::npos);
