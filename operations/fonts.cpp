@@ -1,6 +1,7 @@
 #include "operations/fonts.h"
 
 #include <array>
+#include <string>
 
 #include "toolkit/widgets/glyphs.h"
 
@@ -90,7 +91,14 @@ constexpr auto kLetters = std::to_array<GlyphStrokes>({
     {'Z',
      "br4bd1 r13 l1d1g1l1g1l1g1l1g1l1g1l1g1l1 d1r13"
      "l11u1r1e1r1e1r1e1r1e1r1e2u1"},
+    // Three shapes: a little house, an empty frame, and (below, since it takes the colour) a filled block.
+    {U'⌂'_cp,
+     "c0 br3 bd9 u3 e2 r2  bu2 br2 r1 bd2 d5"
+     "br8 l2h2u2 e2 f1 d1 g1 l2   br7 d3 u4 e1 r3 d5"},
+    {U'▌'_cp, "r23 d9 l23 u9"},
 });
+
+constexpr char kFilledBlock = U'\u00a0'_cp;
 
 GlyphStyle StyleOf(Lettering lettering) { return {4 * lettering.size, lettering.colour, lettering.background}; }
 
@@ -135,7 +143,11 @@ void CHIFFR12(Machine& m, char character, Point at, Lettering lettering) {
 /// Draws one character of the letter font.
 void LETTRE12(Machine& m, char character, Point at, Lettering lettering) {
   const Rect cell{at, at + Point{kLetterWidth * lettering.size, kLetterHeight * lettering.size}};
-  DrawGlyph(m, StrokesOf(kLetters, character), at, cell, StyleOf(lettering));
+  const std::string strokes =
+      character == kFilledBlock
+          ? "r23 d11 l23 u11 bf6 p" + std::to_string(lettering.colour) + "," + std::to_string(lettering.colour)
+          : std::string(StrokesOf(kLetters, character));
+  DrawGlyph(m, strokes, at, cell, StyleOf(lettering));
 }
 
 }  // namespace

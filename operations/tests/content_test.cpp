@@ -63,6 +63,24 @@ TEST_F(Content, BigDigitsAreFilledAndNoFillLeaks) {
   }
 }
 
+// Besides the letters, the letter font has three shapes: one drawn in black, an empty frame and a block filled in
+// its colour.
+TEST_F(Content, TheLetterFontHasItsThreeShapes) {
+  const auto drawn = [&](char character, Colour colour) {
+    const Player player(ProgramOf([&](Machine& m) {
+                          m.screen.SetMode(Mode::Graphics480);
+                          MESSAGEL(m, std::string{character}, {100, 100}, {2, kYellow, kBlue});
+                        }),
+                        folder_.Path());
+    return PixelsOf(player, colour);
+  };
+  EXPECT_LT(drawn(U'⌂'_cp, kBlue), drawn(' ', kBlue));
+  const int frame = drawn(U'▌'_cp, kYellow);
+  EXPECT_GT(frame, 100);
+  EXPECT_GT(drawn(U'\u00a0'_cp, kYellow), 5 * frame);
+  EXPECT_EQ(drawn(' ', kYellow), 0);
+}
+
 TEST_F(Content, EachGaugeStaysInItsCell) {
   for (int points = 0; points <= kFullPoints; ++points) {
     const Player player(ProgramOf([&](Machine& m) {
