@@ -1,5 +1,7 @@
 #include "launcher/program.h"
 
+#include <utility>
+
 #include "toolkit/platform/system.h"
 #include "toolkit/school/notice.h"
 #include "toolkit/widgets/menu.h"
@@ -53,8 +55,11 @@ Ending InitProgram(Machine& m) { return RunLauncher(m, PlacesOfThisUser(), Prede
 
 Ending RunLauncher(Machine& m, const Places& places, const std::string& last_program) {
   int selected = IndexOf(kEntries, last_program, &Entry::executable).value_or(0);
+  bool placed = false;
   while (true) {
     try {
+      // Its screen copies go beside the programs' own, in the class folder, wherever it was started from.
+      if (!std::exchange(placed, true)) m.files = Folder(PrepareFolder(places, "depart"));
       const Choice choice = ChooseProgram(m, selected);
       // Escape only points at QUITTER: pupils come here with a finger on that key.
       selected = choice.ItemOr(kQuit);

@@ -1,7 +1,10 @@
 // The real executables, in a real window, on a French keyboard. The screen-copy key is how the test reads them.
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <tuple>
 
 #include "toolkit/testing/expect.h"
 #include "tools/desktop.h"
@@ -78,17 +81,33 @@ class Window : public ::testing::Test {
     return process_->ExitStatus().value_or(-1);
   }
 
-  ClassFolder class_folder_;
-  ClassFolder commands_;
-  Desktop desktop_;
-  std::optional<Process> process_;
-
- private:
   void AddCommand(const std::string& name, const std::string& line) {
     commands_.Files().Overwrite(name, "#!/bin/sh\n" + line + "\n");
     std::filesystem::permissions(commands_.Files().PathOf(name), std::filesystem::perms::owner_all);
   }
+
+  ClassFolder class_folder_;
+  ClassFolder commands_;
+  Desktop desktop_;
+  std::optional<Process> process_;
 };
+
+// The processes whose parent is this one, finished or not.
+std::vector<pid_t> ChildrenOf(pid_t parent) {
+  std::vector<pid_t> children;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::string stat;
+    std::getline(std::ifstream(entry.path() / "stat"), stat);
+    // The fourth field, after the name in brackets and the state.
+    const std::size_t name_end = stat.rfind(')');
+    if (name_end == std::string::npos) continue;
+    char state = 0;
+    pid_t its_parent = 0;
+    std::istringstream(stat.substr(name_end + 1)) >> state >> its_parent;
+    if (its_parent == parent) children.push_back(std::stoi(entry.path().filename().string()));
+  }
+  return children;
+}
 
 TEST_F(Window, TakesAccentsDeadKeysAndTheKeypad) {
   ASSERT_TRUE(Shows("depart", "TAVIPROG"));
@@ -132,6 +151,27 @@ TEST_F(Window, EveryProgramStartsFromTheLauncherAndComesBackSelected) {
   }
   Strike({Enter});
   EXPECT_EQ(ExitStatus(), 0) << "the last entry, QUITTER, should follow the last program";
+}
+
+// A printer that takes its time holds nothing up: keys are served while the last copies are still being printed,
+// the program ends at once, and no process is left for it to reap. Its copies are in the class folder.
+TEST_F(Window, APrinterThatHangsHoldsNothingUp) {
+  AddCommand("lp", "echo \"$1\" >'" + commands_.Path() + "/job'; exec /bin/sleep 6");
+  ASSERT_TRUE(Shows("depart", "TAVIPROG"));
+  for (const auto& [keys, executable, text] :
+       {std::tuple{std::vector{Enter}, "taviprog", "EXERCICES..."}, {{End, Up, Enter}, "depart", "QUITTER"}}) {
+    const auto start = std::chrono::steady_clock::now();
+    Strike(keys);
+    ASSERT_TRUE(Shows(executable, text));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s) << executable;
+    EXPECT_EQ(ChildrenOf(process_->Id()), std::vector<pid_t>{});
+  }
+  EXPECT_FALSE(class_folder_.Files().Subfolder("depart").Subfolder("impressions").List().empty());
+  EXPECT_FALSE(class_folder_.Files().Subfolder("taviprog").Subfolder("impressions").List().empty());
+  const auto start = std::chrono::steady_clock::now();
+  Strike({End, Enter});
+  EXPECT_EQ(ExitStatus(), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
 }
 
 TEST_F(Window, ClosingEndsAProgramCleanly) {

@@ -30,6 +30,8 @@ TEST(Launcher, ExplainsAFolderThatCannotBeMadeAndGoesOn) {
   ClassFolder school;
   school.Write("file", "");
   Player player(Launcher({school.Path(), school.Path() + "/file"}), school.Path());
+  EXPECT_TRUE(Shows(player, "dossier de la classe"));
+  player.Press(Key::Space);
   player.Enter();
   EXPECT_TRUE(Shows(player, "dossier de la classe"));
 
@@ -37,6 +39,17 @@ TEST(Launcher, ExplainsAFolderThatCannotBeMadeAndGoesOn) {
   EXPECT_FALSE(player.Ended());
   player.Enter();
   EXPECT_EQ(player.Ended(), Ending::Quit);
+}
+
+// Wherever the launcher was started from, its screen copies go to the class folder, as every program's do.
+TEST(Launcher, CopiesItsScreenIntoTheClassFolder) {
+  ClassFolder shipped;
+  ClassFolder school;
+  ClassFolder started_from;
+  Player player(Launcher({shipped.Path(), school.Path()}), started_from.Path());
+  player.Press(Key::PrintScreen);
+  EXPECT_EQ(school.Files().Subfolder("depart").Subfolder("impressions").List().size(), 1);
+  EXPECT_TRUE(started_from.Files().List().empty());
 }
 
 }  // namespace

@@ -20,11 +20,16 @@ enum class Mode {
 
 inline constexpr int kPixelWidth = 640;
 
+/// Two colours past the programs' sixteen, which no program can change: what the platform lays over a screen
+/// looks the same whatever the program has done to its palette.
+inline constexpr auto kPlatformWhite = static_cast<Colour>(kColourCount);
+inline constexpr auto kPlatformRed = static_cast<Colour>(kColourCount + 1);
+
 /// 0xRRGGBB for each colour.
-using Palette = std::array<std::uint32_t, kColourCount>;
+using Palette = std::array<std::uint32_t, kColourCount + 2>;
 inline constexpr Palette kStandardPalette = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
                                              0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
-                                             0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+                                             0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF, 0xFFFFFF, 0xAA0000};
 
 struct TextCell {
   char character = ' ';

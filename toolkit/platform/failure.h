@@ -9,9 +9,11 @@ namespace preau {
 /// The run-time failure: it travels to the program's main loop. Its text is French, in CP437.
 class RunFailure : public std::runtime_error {
  public:
-  /// `subject` is the file or the device at fault.
+  /// `subject` is the file or the device at fault; empty when the cause names it.
   RunFailure(std::string_view subject, std::string_view cause)
-      : std::runtime_error(std::string(subject) + " : " + std::string(cause)), cause_(cause) {}
+      : std::runtime_error(subject.empty() ? std::string(cause)
+                                           : std::string(subject) + " : " + std::string(cause)),
+        cause_(cause) {}
 
   /// What went wrong, without the subject.
   [[nodiscard]] const std::string& Cause() const { return cause_; }

@@ -148,7 +148,7 @@ Folder Folder::Subfolder(std::string_view name) const {
   Check(made || errno == EEXIST, name);
   struct stat found {};
   if (!made && (stat(path.c_str(), &found) != 0 || !S_ISDIR(found.st_mode))) {
-    throw RunFailure(name, std::string(name) + " est un fichier, pas un dossier");
+    throw RunFailure({}, std::string(name) + " est un fichier, pas un dossier");
   }
   if (made) chmod(path.c_str(), RightsOf(path_).value_or(0755));
   return Folder(std::move(path));

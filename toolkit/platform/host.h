@@ -25,6 +25,14 @@ struct Successor {
   std::string folder;
 };
 
+/// What the platform serves by itself the moment it comes, whatever the program is doing.
+struct Errand {
+  enum class Kind { CopyScreen, JobRefused };
+  Kind kind = Kind::CopyScreen;
+  /// The job that the printer refused.
+  std::string path{};
+};
+
 /// All that the platform needs from the outside world. Paths are the system's own, not CP437.
 class Host {
  public:
@@ -34,12 +42,15 @@ class Host {
   virtual Seconds Now() = 0;
   virtual std::tm LocalTime() = 0;
 
-  /// Shows the display and sleeps until then. Keys pressed meanwhile stay in the buffer.
+  /// Shows the display and sleeps until then, or until there is an errand. Keys pressed meanwhile stay in the
+  /// buffer.
   virtual void Sleep(const Display& display, Seconds until) = 0;
-  /// Shows the display and sleeps until there is a key to take, or until the deadline.
+  /// Shows the display and sleeps until there is a key to take, an errand, or the deadline.
   virtual std::optional<Key> AwaitKey(const Display& display, std::optional<Seconds> deadline) = 0;
-  /// Takes a key that is already in the buffer.
+  /// Takes a key that is already in the buffer. The screen-copy key never comes this way: it is an errand.
   virtual std::optional<Key> TakeKey() = 0;
+  /// Each errand once, in the order that they came.
+  virtual std::optional<Errand> TakeErrand() = 0;
 
   /// Starts a square wave and returns at once.
   virtual void StartTone(double hertz, Seconds length) = 0;
@@ -48,8 +59,9 @@ class Host {
   virtual std::uint64_t FirstSeed() = 0;
   virtual std::uint64_t ClockSeed() = 0;
 
-  /// Hands a saved job to the default printer, if there is one. False when it is refused.
-  virtual bool Spool(const std::string& path) = 0;
+  /// Hands a saved job to the default printer, if there is one, and returns at once, however long the printer
+  /// takes. A refusal comes later, as an errand.
+  virtual void Spool(const std::string& path) = 0;
   /// The folders that could be the pupil's diskette.
   virtual std::vector<std::string> Diskettes() = 0;
 

@@ -1,18 +1,44 @@
 #include "toolkit/platform/keyboard.h"
 
-#include <algorithm>
 #include <utility>
 
-#include "toolkit/platform/canvas.h"
-#include "toolkit/platform/failure.h"
-#include "toolkit/platform/screen.h"
+#include "toolkit/platform/font.h"
 #include "toolkit/platform/speaker.h"
 #include "toolkit/platform/text.h"
 
 namespace preau {
 namespace {
 
-constexpr Seconds kNoticeLength = 4s;
+constexpr Seconds kLineLength = 4s;
+constexpr Ink kLineInk{kPlatformWhite, kPlatformRed};
+
+void PutGlyph(Display& shown, Cell cell, const TextCell& text) {
+  const int height = shown.CellHeight();
+  const auto glyph = Glyph(text.character, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < kGlyphWidth; ++x) {
+      shown.Pixel({(cell.col - 1) * kGlyphWidth + x, (cell.row - 1) * height + y}) =
+          IsLit(glyph[y], x) ? text.ink.fg : text.ink.bg;
+    }
+  }
+}
+
+// In colours of its own, over the bottom rows, as many as the text needs.
+void LayLine(Display& shown, std::string_view text) {
+  const int width = shown.Columns();
+  std::vector<std::string> lines = Wrap(text, width - 2);
+  if (Count(lines) > shown.RowCount()) lines.resize(shown.RowCount());
+  const int top = shown.RowCount() - Count(lines) + 1;
+  for (int row = top; const std::string& line : lines) {
+    const std::string cells = Left(" " + line + Blanks(width), width);
+    for (int col = 1; col <= width; ++col) {
+      shown.At({row, col}) = {cells[col - 1], kLineInk};
+      if (shown.IsGraphics()) PutGlyph(shown, {row, col}, shown.At({row, col}));
+    }
+    ++row;
+  }
+  if (shown.caret && shown.caret->row >= top) shown.caret.reset();
+}
 
 }  // namespace
 
@@ -20,11 +46,16 @@ Key Keyboard::Wait(Stir stir) { return Await(std::nullopt, stir).value(); }
 
 std::optional<Key> Keyboard::WaitUntil(Seconds deadline, Stir stir) { return Await(deadline, stir); }
 
+void Keyboard::Sleep(Seconds until) {
+  do {
+    ServeErrands();
+    host_.Sleep(Look(), Until(until));
+  } while (host_.Now() < until);
+}
+
 std::optional<Key> Keyboard::TakePending() {
   if (unread_) return std::exchange(unread_, std::nullopt);
-  std::optional<Key> key;
-  while ((key = host_.TakeKey()) == Key::PrintScreen) copy_due_ = true;
-  return key;
+  return host_.TakeKey();
 }
 
 void Keyboard::Drop(int count) {
@@ -37,59 +68,41 @@ void Keyboard::DropAll() {
 
 std::optional<Key> Keyboard::Await(std::optional<Seconds> deadline, Stir stir) {
   if (unread_) return std::exchange(unread_, std::nullopt);
-  if (std::exchange(copy_due_, false)) CopyScreen();
   const Seconds start = host_.Now();
   std::optional<Key> key;
-  while (true) {
-    if (notice_ && host_.Now() >= notice_->end) notice_.reset();
-    std::optional<Seconds> until = deadline;
-    std::optional<Display> under;
-    if (notice_) {
-      until = std::min(deadline.value_or(notice_->end), notice_->end);
-      under = display_;
-      ShowCopyNotice();
-    }
-    key = host_.AwaitKey(display_, until);
-    if (under) display_ = std::move(*under);
-    if (key == Key::PrintScreen) {
-      CopyScreen();
-    } else if (key || (deadline && host_.Now() >= *deadline)) {
-      break;
-    }
-  }
+  do {
+    ServeErrands();
+    const std::optional<Seconds> until = line_ ? std::optional(Until(deadline.value_or(line_->end))) : deadline;
+    key = host_.AwaitKey(Look(), until);
+  } while (!key && (!deadline || host_.Now() < *deadline));
   if (stir == Stir::Yes) random_.Skip(static_cast<std::uint64_t>((host_.Now() - start) / kTick));
   return key;
 }
 
-// The copy belongs to the keyboard, not to the program: whatever the program was doing goes on, keys and clock
-// included, and only the person who pressed the key is told why, over the screen, for a moment.
-void Keyboard::CopyScreen() {
-  try {
-    printer_.CopyScreen(display_);
-    notice_.reset();
-  } catch (const RunFailure& failure) {
-    host_.Report(failure.what());
-    host_.StartTone(Speaker::kBeepHertz, 4 * kTick);
-    notice_ = {"Copie d'écran impossible : "_cp + failure.Cause(), host_.Now() + kNoticeLength};
+// The copy is of the screen as it is now, whatever the program is doing; only the person who pressed the key, or
+// who printed, is told how it went, and the program goes on, keys and clock included.
+void Keyboard::ServeErrands() {
+  while (const std::optional<Errand> errand = host_.TakeErrand()) {
+    if (errand->kind == Errand::Kind::CopyScreen) {
+      if (const std::optional<PrintNews> news = printer_.CopyScreen(display_)) Say(*news);
+    } else {
+      Say(Printer::Refused(errand->path));
+    }
   }
+  if (line_ && host_.Now() >= line_->end) line_.reset();
 }
 
-void Keyboard::ShowCopyNotice() {
-  constexpr Ink kNoticeInk{kWhite, kRed};
-  Screen screen(display_);
-  std::vector<std::string> lines = Wrap(notice_->text, screen.Width() - 2);
-  if (Count(lines) > screen.Height()) lines.resize(screen.Height());
-  const int top = screen.Height() - Count(lines) + 1;
-  for (int row = top; const std::string& line : lines) {
-    screen.Print({row++, 1}, kNoticeInk, Left(" " + line + Blanks(screen.Width()), screen.Width()));
-  }
-  // A graphics screen draws characters on black: the band gets its colour afterwards.
-  if (display_.IsGraphics()) {
-    const auto band = display_.pixels.begin() + std::ptrdiff_t{kPixelWidth} * (top - 1) * display_.CellHeight();
-    std::replace_if(
-        band, display_.pixels.end(), [](Colour colour) { return colour != kNoticeInk.fg; }, kNoticeInk.bg);
-  }
-  if (display_.caret && display_.caret->row >= top) display_.caret.reset();
+void Keyboard::Say(const PrintNews& news) {
+  if (news.fault) host_.Report(news.fault->what());
+  host_.StartTone(Speaker::kBeepHertz, 4 * kTick);
+  line_ = {news.line, host_.Now() + kLineLength};
+}
+
+const Display& Keyboard::Look() {
+  if (!line_) return display_;
+  shown_ = display_;
+  LayLine(shown_, line_->text);
+  return shown_;
 }
 
 }  // namespace preau

@@ -12,8 +12,9 @@ namespace preau {
 /// Whether a wait draws one random number per clock tick, so that later draws differ from run to run.
 enum class Stir { No, Yes };
 
-/// Every wait shows the screen first and then sleeps. The screen-copy key is served here and never
-/// reaches a program: a copy that fails is said on the bottom row for a moment, and the program goes on.
+/// Every wait shows the screen first and then sleeps, the clock's pauses included. The host's errands are served
+/// here, the moment they come, and never reach a program: a screen copy is made of the screen as it is, and a copy
+/// that fails or a job that the printer refuses is said on the bottom row for a moment, while the program goes on.
 class Keyboard {
  public:
   Keyboard(Host& host, Display& display, Random& random, Printer& printer)
@@ -23,6 +24,8 @@ class Keyboard {
   /// Nothing when the clock reaches the deadline first.
   std::optional<Key> WaitUntil(Seconds deadline, Stir stir = Stir::No);
   std::optional<Key> WaitFor(Seconds length, Stir stir = Stir::No) { return WaitUntil(host_.Now() + length, stir); }
+  /// Takes no key: those pressed meanwhile stay in the buffer.
+  void Sleep(Seconds until);
 
   /// Waits for a key, or for that long at most, and leaves the key for the next reader.
   void Pause() { unread_ = Wait(); }
@@ -34,25 +37,30 @@ class Keyboard {
   void Drop(int count = 1);
   void DropAll();
 
+  /// What the person sees: the program's screen, with the line over it while there is one.
+  [[nodiscard]] const Display& Shown() const { return line_ ? shown_ : display_; }
+
  private:
   std::optional<Key> Await(std::optional<Seconds> deadline, Stir stir);
-  void CopyScreen();
-  /// Lays the notice of a failed copy over the bottom rows.
-  void ShowCopyNotice();
+  /// Serves the errands that have come, and takes the line away once its time is up.
+  void ServeErrands();
+  void Say(const PrintNews& news);
+  /// The screen to show, and how long it stays as it is at most.
+  const Display& Look();
+  [[nodiscard]] Seconds Until(Seconds deadline) const { return line_ ? std::min(deadline, line_->end) : deadline; }
 
   Host& host_;
   Display& display_;
   Random& random_;
   Printer& printer_;
   std::optional<Key> unread_;
-  /// The screen-copy key was typed ahead: it waits until the screen is complete.
-  bool copy_due_ = false;
-  /// Why the last copy failed, shown during key waits until then. The program's own screen never holds it.
-  struct CopyNotice {
+  /// What the last screen copy or job came to, shown until then. The program's own screen never holds it.
+  struct Line {
     std::string text;
     Seconds end;
   };
-  std::optional<CopyNotice> notice_;
+  std::optional<Line> line_;
+  Display shown_;
 };
 
 }  // namespace preau

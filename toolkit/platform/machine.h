@@ -37,20 +37,20 @@ class Machine {
   /// The folders that could be the pupil's diskette.
   [[nodiscard]] std::vector<std::string> Diskettes() const { return host_.Diskettes(); }
 
-  /// What is on the screen.
-  [[nodiscard]] const Display& Shown() const { return display_; }
+  /// What is on the screen, as the person sees it.
+  [[nodiscard]] const Display& Shown() const { return keyboard.Shown(); }
 
   /// Names file and cause on the error output.
   void Report(const RunFailure& failure) const { host_.Report(failure.what()); }
 
   Screen screen{display_};
   Canvas draw{display_};
-  Clock clock{host_, display_};
-  Speaker speaker{host_, clock};
   Random random;
   Folder files;
-  Printer printer{host_, clock, files};
+  Printer printer{host_, files};
   Keyboard keyboard{host_, display_, random, printer};
+  Clock clock{host_, keyboard};
+  Speaker speaker{host_, clock};
   /// Who runs next when the program ends with `Ending::HandOver`: the launcher, unless changed.
   Successor successor;
 };

@@ -1,7 +1,11 @@
 #pragma once
 
-#include "toolkit/platform/clock.h"
+#include <optional>
+#include <string>
+
+#include "toolkit/platform/failure.h"
 #include "toolkit/platform/folder.h"
+#include "toolkit/platform/host.h"
 #include "toolkit/platform/text_device.h"
 
 namespace preau {
@@ -12,22 +16,33 @@ class Paper final : public TextBuffer {
   Paper() : TextBuffer(80, "\n") {}
 };
 
+/// What became of a screen copy or of a job, for the person who asked for it.
+struct PrintNews {
+  /// On the bottom row for a moment: what failed, and why.
+  std::string line;
+  /// For the error output, when it is a fault; nothing when there was just nothing to print.
+  std::optional<RunFailure> fault;
+};
+
+/// Jobs are saved, then handed to the system's printer without waiting for it.
 class Printer {
  public:
-  Printer(Host& host, const Clock& clock, const Folder& folder) : host_(host), clock_(clock), folder_(folder) {}
+  Printer(Host& host, const Folder& folder) : host_(host), folder_(folder) {}
 
-  /// Saves the job as a dated UTF-8 file under "impressions", then hands it to the system's printer.
-  /// A job that cannot be saved, or that is refused, is a `PrintFailure`.
+  /// Saves the job as a dated UTF-8 file under "impressions", then hands it to the system's printer. A job that
+  /// cannot be saved is a `PrintFailure`; a refusal comes later, as an errand of the host's.
   void Print(const Paper& paper);
 
-  /// Prints the text that can be seen on the screen.
-  void CopyScreen(const Display& display);
+  /// Prints the text that can be seen on the screen. Nothing when it went, or is on its way, to the printer.
+  std::optional<PrintNews> CopyScreen(const Display& display);
+
+  /// What to say of a job, a screen copy or a printout, that the host says was refused.
+  static PrintNews Refused(const std::string& path);
 
  private:
   void Send(const Paper& paper);
 
   Host& host_;
-  const Clock& clock_;
   const Folder& folder_;
 };
 

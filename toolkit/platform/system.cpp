@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -22,31 +23,27 @@ constexpr const char* kPredecessorVariable = "PREAU_RETOUR";
 
 std::filesystem::path ExecutablesFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
-// Runs a command, without a shell. Gives its output when it succeeds.
-std::optional<std::string> OutputOf(std::vector<std::string> command) {
+// The commands go on in the background of a shell that ends at once, so that none of them is ever this process's
+// child: nothing is left to reap when it ends or hands over. In every language, lpstat's answer has a colon only
+// before the name of a default printer. The job's path is the shell's first argument, never a part of the script.
+// Only a refused job gets an answer; lp says why on the error output.
+constexpr const char* kPrintScript =
+    "(case $(lpstat -d 2>/dev/null) in *:*) lp \"$1\" >/dev/null || echo refused ;; esac) </dev/null &";
+
+// The shell, with its output into `output` and nothing else of this process's open.
+std::optional<pid_t> SpawnShell(std::vector<std::string> command, const Descriptor& output) {
   std::vector<char*> arguments;
   arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
-
-  std::array<int, 2> ends{};
-  if (pipe2(ends.data(), O_CLOEXEC) != 0) return std::nullopt;
-  const Descriptor from_child(ends[0]);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, output.Get(), STDOUT_FILENO);
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
   pid_t child = 0;
-  {
-    const Descriptor to_parent(ends[1]);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, to_parent.Get(), STDOUT_FILENO);
-    const int error = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) return std::nullopt;
-  }
-  std::string output;
-  for (char byte = 0; read(from_child.Get(), &byte, 1) == 1;) output += byte;
-  int status = 0;
-  if (waitpid(child, &status, 0) != child || status != 0) return std::nullopt;
-  return output;
+  const int error = posix_spawn(&child, "/bin/sh", &actions, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return error == 0 ? std::optional(child) : std::nullopt;
 }
 
 // A desktop also mounts the computer's other partitions. The link to a device names the bus that it is on.
@@ -91,11 +88,33 @@ void HandOver(std::string_view from, const Successor& successor) {
 
 std::string Predecessor() { return Environment(kPredecessorVariable); }
 
-bool SendToDefaultPrinter(const std::string& path) {
-  // In every language, the answer has a colon only before the name of a default printer.
-  const std::optional<std::string> answer = OutputOf({"lpstat", "-d"});
-  if (!answer || !Contains(*answer, ':')) return true;
-  return OutputOf({"lp", std::filesystem::absolute(path)}).has_value();
+bool PrintQueue::Send(const std::string& path) {
+  std::array<int, 2> ends{};
+  if (pipe2(ends.data(), O_CLOEXEC) != 0) return false;
+  Descriptor answer(ends[0]);
+  std::optional<pid_t> shell;
+  {
+    const Descriptor to_us(ends[1]);
+    if (fcntl(answer.Get(), F_SETFL, O_NONBLOCK) != 0) return false;
+    shell = SpawnShell({"sh", "-c", kPrintScript, "preau", std::filesystem::absolute(path)}, to_us);
+  }
+  int status = 0;
+  if (!shell || waitpid(*shell, &status, 0) != *shell || status != 0) return false;
+  jobs_.push_back({path, std::move(answer), {}});
+  return true;
+}
+
+std::vector<std::string> PrintQueue::TakeRefused() {
+  std::vector<std::string> refused;
+  jobs_.remove_if([&](Job& job) {
+    std::array<char, 64> bytes{};
+    ssize_t got = 0;
+    while ((got = read(job.answer.Get(), bytes.data(), bytes.size())) > 0) job.said.append(bytes.data(), got);
+    if (got < 0 && (errno == EAGAIN || errno == EINTR)) return false;
+    if (!job.said.empty()) refused.push_back(job.path);
+    return true;
+  });
+  return refused;
 }
 
 std::vector<std::string> FindDiskettes() {

@@ -3,10 +3,12 @@
 
 #include <filesystem>
 #include <istream>
+#include <list>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "toolkit/platform/folder.h"
 #include "toolkit/platform/host.h"
 
 namespace preau {
@@ -22,8 +24,27 @@ std::filesystem::path ShippedFolder();
 /// The executable that handed over to this one, if any.
 std::string Predecessor();
 
-/// False when there is a default printer and the job is refused.
-bool SendToDefaultPrinter(const std::string& path);
+/// Jobs handed to the default printer. The printer commands run in a process of their own that outlives this
+/// one: a print server that is slow to answer, or never answers, holds nothing up, and a program may end or hand
+/// over while its last job is still being printed.
+class PrintQueue {
+ public:
+  /// Returns at once. False when the commands cannot even be started.
+  bool Send(const std::string& path);
+  /// The jobs that the printer has refused since the last call. Never waits.
+  std::vector<std::string> TakeRefused();
+  /// Whether some job has not been answered yet.
+  [[nodiscard]] bool Waiting() const { return !jobs_.empty(); }
+
+ private:
+  struct Job {
+    std::string path;
+    /// What the commands say of the job: nothing when it went to the printer, or when there is none.
+    Descriptor answer;
+    std::string said;
+  };
+  std::list<Job> jobs_;
+};
 
 /// The folder $PREAU_DISQUETTE, or else the removable volumes that the desktop has mounted.
 std::vector<std::string> FindDiskettes();

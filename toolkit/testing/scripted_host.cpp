@@ -39,19 +39,29 @@ std::tm ScriptedHost::LocalTime() {
   return local;
 }
 
+void ScriptedHost::Buffer(Key key) {
+  if (key == Key::PrintScreen) {
+    errands_.push_back({Errand::Kind::CopyScreen});
+  } else {
+    keys_.push_back(key);
+  }
+}
+
 void ScriptedHost::Sleep(const Display& display, Seconds until) {
   log_.scrolled = log_.scrolled || display.scrolls > 0;
   if (options_.keeps_glimpses) log_.glimpses.push_back(display.VisibleRows());
   while (until > limit_) {
+    if (!errands_.empty()) return;
     now_ = std::max(now_, limit_);
     Suspend(State::Running);
   }
-  Reach(until);
+  if (errands_.empty()) Reach(until);
 }
 
 std::optional<Key> ScriptedHost::AwaitKey(const Display& display, std::optional<Seconds> deadline) {
   log_.scrolled = log_.scrolled || display.scrolls > 0;
   while (keys_.empty()) {
+    if (!errands_.empty()) return std::nullopt;
     const Seconds reachable = stops_at_key_wait_ ? now_ : limit_;
     if (deadline && *deadline <= reachable && now_ <= limit_) {
       Reach(*deadline);
@@ -70,9 +80,16 @@ std::optional<Key> ScriptedHost::TakeKey() {
   return key;
 }
 
-bool ScriptedHost::Spool(const std::string& path) {
+std::optional<Errand> ScriptedHost::TakeErrand() {
+  if (errands_.empty()) return std::nullopt;
+  Errand errand = std::move(errands_.front());
+  errands_.pop_front();
+  return errand;
+}
+
+void ScriptedHost::Spool(const std::string& path) {
   log_.printed_paths.push_back(path);
-  return !options_.printer_refuses;
+  if (options_.printer_refuses) errands_.push_back({Errand::Kind::JobRefused, path});
 }
 
 void ScriptedHost::Resume(Seconds length, bool stops_at_key_wait) {

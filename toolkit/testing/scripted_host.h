@@ -15,6 +15,7 @@ namespace preau {
 struct HostOptions {
   std::uint64_t seed = 1;
   std::vector<std::string> diskettes{};
+  /// Each job is refused, just after it is handed over.
   bool printer_refuses = false;
   /// Keeping `HostLog::glimpses` is the slowest part of a long run.
   bool keeps_glimpses = true;
@@ -48,7 +49,8 @@ class ScriptedHost final : public Host {
 
   /// Runs `body` as the program, up to its first wait for a key.
   void Start(std::function<void()> body);
-  void Buffer(Key key) { keys_.push_back(key); }
+  /// The screen-copy key becomes an errand, as in a window.
+  void Buffer(Key key);
   /// Runs until the program waits for a key that is not there, for 30 seconds at most.
   void RunToNextWait();
   void RunFor(Seconds length);
@@ -61,10 +63,11 @@ class ScriptedHost final : public Host {
   void Sleep(const Display& display, Seconds until) override;
   std::optional<Key> AwaitKey(const Display& display, std::optional<Seconds> deadline) override;
   std::optional<Key> TakeKey() override;
+  std::optional<Errand> TakeErrand() override;
   void StartTone(double hertz, Seconds length) override { log_.tones.push_back({hertz, length}); }
   std::uint64_t FirstSeed() override { return options_.seed; }
   std::uint64_t ClockSeed() override { return options_.seed; }
-  bool Spool(const std::string& path) override;
+  void Spool(const std::string& path) override;
   std::vector<std::string> Diskettes() override { return options_.diskettes; }
   void Report(std::string_view text) override { log_.failures.emplace_back(text); }
 
@@ -78,6 +81,7 @@ class ScriptedHost final : public Host {
   HostOptions options_;
   HostLog log_;
   std::deque<Key> keys_;
+  std::deque<Errand> errands_;
   Seconds now_{};
   Seconds limit_{};
   bool stops_at_key_wait_ = true;

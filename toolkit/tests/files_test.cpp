@@ -1,5 +1,9 @@
+#include <sys/wait.h>
+
+#include <chrono>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "toolkit/platform/system.h"
 #include "toolkit/testing/expect.h"
@@ -92,27 +96,52 @@ TEST(Printer, KeepsEachJobInUtf8) {
 }
 
 // The copy key belongs to the keyboard: when the copy fails, the person who pressed it is told why on the bottom
-// rows for a moment, and the program goes on from the very screen and key wait where it was, its clock included.
+// rows for a moment, white on red whatever the program did to its colours, and the program goes on from the very
+// screen and key wait where it was, its clock included.
 TEST(Printer, AScreenCopyThatFailsCostsNothing) {
   struct Case {
     const char* what;
     Mode mode;
     HostOptions options;
     bool impressions_is_a_file;
-    const char* cause;
+    const char* line;
+    const char* report;  ///< The error output, whole; nothing when there is no fault.
   };
-  for (const Case& fault :
-       {Case{"refused", Mode::Text80, {.printer_refuses = true}, false, "l'imprimante refuse ce document"},
-        Case{"a file in the way", Mode::Graphics480, {}, true, "impressions est un fichier, pas un dossier"},
-        Case{"40 columns", Mode::Text40, {.printer_refuses = true}, false, "refuse ce document"}}) {
+  for (const Case& fault : {Case{"refused",
+                                 Mode::Text80,
+                                 {.printer_refuses = true},
+                                 false,
+                                 "Impression impossible : l'imprimante refuse ce document",
+                                 " : l'imprimante refuse ce document"},
+                            Case{"a file in the way",
+                                 Mode::Graphics480,
+                                 {},
+                                 true,
+                                 "Copie d'écran impossible : impressions est un fichier, pas un dossier"_cp,
+                                 "impressions est un fichier, pas un dossier"},
+                            Case{"40 columns",
+                                 Mode::Text40,
+                                 {.printer_refuses = true},
+                                 false,
+                                 "refuse ce document",
+                                 " : l'imprimante refuse ce document"},
+                            Case{"nothing to print",
+                                 Mode::Graphics480,
+                                 {},
+                                 false,
+                                 "cet écran n'a pas de texte à imprimer"_cp,
+                                 nullptr}}) {
     SCOPED_TRACE(fault.what);
     for (const bool answers : {true, false}) {
       ClassFolder folder;
       if (fault.impressions_is_a_file) folder.Write("impressions", "");
+      const bool blank = fault.report == nullptr;
       Player player(ProgramOf([&](Machine& m) {
                       m.screen.SetMode(fault.mode);
-                      m.screen.Print({m.screen.Height(), 1}, {kYellow, kBlue}, "bas");
-                      m.screen.Print({2, 3}, "Quel mot ?");
+                      m.draw.SetPalette(kWhite, kStandardPalette[kBlue]);
+                      m.draw.SetPalette(kRed, kStandardPalette[kBlack]);
+                      if (!blank) m.screen.Print({m.screen.Height(), 1}, {kYellow, kBlue}, "bas");
+                      if (!blank) m.screen.Print({2, 3}, "Quel mot ?");
                       const std::optional<Key> key = m.keyboard.WaitFor(3s);
                       m.screen.Print({4, 3}, !key ? "trop tard" : key == Key::Space ? "espace" : "autre");
                       m.keyboard.Wait();
@@ -120,14 +149,20 @@ TEST(Printer, AScreenCopyThatFailsCostsNothing) {
                     folder.Path(), fault.options);
       const Display before = player.Shown();
       player.Press(Key::PrintScreen);
-      EXPECT_TRUE(player.Sees("Copie d'écran impossible"_cp));
-      EXPECT_TRUE(player.Sees(fault.cause));
+      EXPECT_TRUE(player.Sees(fault.line));
+      const Display& shown = player.Shown();
+      const Ink line = shown.At({shown.RowCount(), 2}).ink;
+      EXPECT_EQ(shown.palette[line.fg], 0xFFFFFF);
+      EXPECT_EQ(shown.palette[line.bg], 0xAA0000);
       if (fault.mode == Mode::Graphics480) {
-        EXPECT_EQ(std::count(player.Shown().pixels.end() - 640, player.Shown().pixels.end(), kRed), 640);
+        EXPECT_EQ(std::count(shown.pixels.end() - 640, shown.pixels.end(), line.bg), 640);
       }
       EXPECT_EQ(player.Beeps(), 1);
-      ASSERT_EQ(player.Log().failures.size(), 1);
-      EXPECT_NE(player.Log().failures[0].find(fault.cause), std::string::npos);
+      ASSERT_EQ(player.Log().failures.size(), blank ? 0 : 1);
+      if (!blank) {
+        EXPECT_TRUE(player.Log().failures[0].ends_with(fault.report)) << player.Log().failures[0];
+      }
+      EXPECT_EQ(player.Log().printed_paths.size(), fault.options.printer_refuses ? 1 : 0);
       if (answers) {
         player.Wait(1s);
         player.Press(Key::Space);
@@ -141,17 +176,86 @@ TEST(Printer, AScreenCopyThatFailsCostsNothing) {
         std::vector<std::string> rows = before.VisibleRows();
         rows[3] = player.Row(4);
         EXPECT_EQ(player.Shown().VisibleRows(), rows);
-        const auto bottom = [](const Display& shown) {
-          return std::vector(shown.pixels.end() - std::min<std::ptrdiff_t>(shown.pixels.size(), 3 * 16 * 640),
-                             shown.pixels.end());
+        const auto bottom = [](const Display& screen) {
+          return std::vector(screen.pixels.end() - std::min<std::ptrdiff_t>(screen.pixels.size(), 3 * 16 * 640),
+                             screen.pixels.end());
         };
         EXPECT_EQ(bottom(player.Shown()), bottom(before));
       }
-      EXPECT_FALSE(player.Sees("Copie d'écran impossible"_cp));
-      EXPECT_TRUE(player.Sees("bas"));
+      EXPECT_FALSE(player.Sees(fault.line));
+      EXPECT_EQ(player.Sees("bas"), !blank);
       EXPECT_FALSE(player.Ended());
     }
   }
+}
+
+// A copy is of the screen as it is when the key is pressed, even in the middle of a long pause, and its line stays
+// on for its own time, the pause's too; the pause keeps its length.
+TEST(Printer, AScreenCopyIsServedAtOnceDuringAPause) {
+  ClassFolder folder;
+  Player player(ProgramOf([](Machine& m) {
+                  m.screen.Print({2, 3}, "avant");
+                  m.keyboard.Wait();
+                  m.screen.Print({2, 3}, "pendant");
+                  m.clock.Wait(10s);
+                  m.screen.Print({2, 3}, "après"_cp);
+                  m.keyboard.Wait();
+                }),
+                folder.Path(), {.printer_refuses = true});
+  player.Buffer(Key::Space);
+  player.Wait(2s);
+  player.Buffer(Key::PrintScreen);
+  player.Wait(1s);
+  EXPECT_TRUE(player.Glimpsed("refuse ce document"));
+  EXPECT_TRUE(player.Sees("pendant"));
+  EXPECT_TRUE(folder.Printed().starts_with("\n  pendant\n")) << folder.Printed();
+  player.Wait(2.9s);
+  EXPECT_TRUE(player.Sees("refuse ce document"));
+  player.Wait(0.2s);
+  EXPECT_FALSE(player.Sees("refuse ce document"));
+  player.Wait(3.8s);
+  EXPECT_FALSE(player.Sees("après"_cp));
+  player.Wait(0.2s);
+  EXPECT_TRUE(player.Sees("après"_cp));
+}
+
+// The printer commands run apart: one that hangs holds nothing up, a refusal comes when it comes, and no process
+// is ever left for this one to reap.
+TEST(System, PrintJobsNeverWaitForThePrinter) {
+  ClassFolder commands;
+  const auto command = [&](const char* name, const std::string& line) {
+    commands.Files().Overwrite(name, "#!/bin/sh\n" + line + "\n");
+    std::filesystem::permissions(commands.Files().PathOf(name), std::filesystem::perms::owner_all);
+  };
+  const std::string old_path = Environment("PATH");
+  setenv("PATH", (commands.Path() + ":/usr/bin:/bin").c_str(), 1);
+  struct Case {
+    const char* what;
+    const char* lpstat;
+    const char* lp;
+    bool refused;
+  };
+  for (const auto& [what, lpstat, lp, refused] : {Case{"hangs", "echo 'destination : ecole'", "sleep 1", false},
+                                                  Case{"refuses", "echo 'destination : ecole'", "exit 1", true},
+                                                  Case{"no printer", "echo 'aucune destination'", "exit 1", false},
+                                                  Case{"no command", "exit 127", "exit 1", false}}) {
+    SCOPED_TRACE(what);
+    command("lpstat", lpstat);
+    command("lp", lp);
+    PrintQueue queue;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(queue.Send("job.txt"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "a child of this process";
+    Names answered;
+    for (int look = 0; look < 250 && queue.Waiting(); ++look) {
+      std::this_thread::sleep_for(20ms);
+      for (std::string& path : queue.TakeRefused()) answered.push_back(std::move(path));
+    }
+    EXPECT_FALSE(queue.Waiting());
+    EXPECT_EQ(answered, refused ? Names{"job.txt"} : Names{});
+  }
+  setenv("PATH", old_path.c_str(), 1);
 }
 
 TEST(System, OnlyRemovableVolumesMountedByTheDesktopAreDiskettes) {

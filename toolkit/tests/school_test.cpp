@@ -57,31 +57,42 @@ TEST(MainLoop, SaysThatASaveFailedBeforeTheProgramsOwnMessage) {
   EXPECT_TRUE(Shows(player, "ERREUR"));
 }
 
-// A listing that the printer refuses keeps the program's own failure, but is first said to be unprinted, and why.
+// A listing that cannot be saved keeps the program's own failure, but is first said to be unprinted, and why. One
+// that the printer refuses is no failure: it is said later, on the bottom row, and the program goes on.
 TEST(MainLoop, SaysThatPrintingFailedBeforeTheFailureItLeadsTo) {
-  const ClassFolder folder;
   const auto print = [](Machine& m) {
     Paper paper;
     paper.PrintLine("Liste de la classe");
     m.printer.Print(paper);
   };
-  Player handled(
-      [&](Machine& m) {
-        bool printed = false;
-        return RunMainLoop(m, {.turn =
-                                   [&] {
-                                     if (!std::exchange(printed, true)) print(m);
-                                     return ConfirmQuit(m, {{25, 1}, {kWhite}});
-                                   },
-                               .on_failure = [&] { m.screen.Print(" THEME ABSENT "); }});
-      },
-      folder.Path(), {.printer_refuses = true});
-  EXPECT_TRUE(handled.Glimpsed("L'impression n'a pas pu se faire."_cp));
-  EXPECT_TRUE(handled.Glimpsed("l'imprimante refuse"));
-  EXPECT_TRUE(Shows(handled, " THEME ABSENT "));
-  EXPECT_FALSE(handled.Ended());
+  const Program handled = [&](Machine& m) {
+    bool printed = false;
+    return RunMainLoop(m, {.turn =
+                               [&] {
+                                 if (!std::exchange(printed, true)) print(m);
+                                 return ConfirmQuit(m, {{25, 1}, {kWhite}});
+                               },
+                           .on_failure = [&] { m.screen.Print(" THEME ABSENT "); }});
+  };
+  ClassFolder unsaved;
+  unsaved.Write("impressions", "");
+  const Player failed(handled, unsaved.Path());
+  EXPECT_TRUE(failed.Glimpsed("L'impression n'a pas pu se faire."_cp));
+  EXPECT_TRUE(failed.Glimpsed("impressions est un fichier"));
+  EXPECT_FALSE(failed.Glimpsed("impressions : impressions"));
+  EXPECT_TRUE(Shows(failed, " THEME ABSENT "));
+  EXPECT_FALSE(failed.Ended());
 
-  const ClassFolder other;
+  const ClassFolder refusing;
+  Player refused(handled, refusing.Path(), {.printer_refuses = true});
+  EXPECT_TRUE(Shows(refused, "Impression impossible : l'imprimante refuse ce document"));
+  EXPECT_FALSE(refused.Glimpsed("L'impression n'a pas pu se faire."_cp));
+  EXPECT_EQ(refused.Beeps(), 1);
+  refused.Wait(4s);
+  EXPECT_TRUE(Shows(refused, "QUITTER ?"));
+
+  ClassFolder other;
+  other.Write("impressions", "");
   const Player unhandled(
       [&](Machine& m) {
         return RunMainLoop(m, {.turn = [&]() -> std::optional<Ending> {
@@ -89,10 +100,10 @@ TEST(MainLoop, SaysThatPrintingFailedBeforeTheFailureItLeadsTo) {
                              return Ending::Quit;
                            }});
       },
-      other.Path(), {.printer_refuses = true});
+      other.Path());
   EXPECT_TRUE(Shows(unhandled, "Le programme doit s'arrêter."_cp));
   EXPECT_TRUE(Shows(unhandled, "L'impression n'a pas pu se faire."_cp));
-  EXPECT_TRUE(Shows(unhandled, "l'imprimante refuse"));
+  EXPECT_TRUE(Shows(unhandled, "impressions est un fichier"));
 }
 
 // A notice looks like the screens of its program, and speaks to its reader: here a teacher, on a 25-row screen,

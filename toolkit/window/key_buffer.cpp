@@ -62,7 +62,11 @@ void KeyBuffer::Serve(const SDL_Event& event) {
     caps_lock_ = (event.key.keysym.mod & KMOD_CAPS) != 0;
     const std::optional<Key> key = NameOf(event.key.keysym);
     // Held down, the screen-copy key would empty the paper tray.
-    if (key && (key != Key::PrintScreen || event.key.repeat == 0)) Add(*key);
+    if (key == Key::PrintScreen) {
+      if (event.key.repeat == 0) ++copies_;
+    } else if (key) {
+      Add(*key);
+    }
   } else if (event.type == SDL_TEXTINPUT) {
     for (std::string_view text = event.text.text; !text.empty();) {
       const std::optional<char> character = CharacterFor(cp437::TakeCharacter(text), caps_lock_);
@@ -77,6 +81,12 @@ std::optional<Key> KeyBuffer::Take() {
   const Key key = keys_.front();
   keys_.pop_front();
   return key;
+}
+
+bool KeyBuffer::TakeCopy() {
+  if (copies_ == 0) return false;
+  --copies_;
+  return true;
 }
 
 void KeyBuffer::Add(Key key) {

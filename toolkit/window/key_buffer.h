@@ -17,11 +17,15 @@ class KeyBuffer {
 
   [[nodiscard]] bool Empty() const { return keys_.empty(); }
   std::optional<Key> Take();
+  /// The screen-copy key is not queued behind the others: it is served the moment it is pressed.
+  [[nodiscard]] bool CopyWanted() const { return copies_ > 0; }
+  bool TakeCopy();
 
  private:
   void Add(Key key);
 
   std::deque<Key> keys_;
+  int copies_ = 0;
   bool decimal_key_down_ = false;
   bool caps_lock_ = false;
 };

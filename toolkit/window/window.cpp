@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 
 #include "toolkit/platform/system.h"
 #include "toolkit/window/key_buffer.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr Seconds kHalfBlink = 0.4s;
 constexpr Seconds kLongestSleep = 1h;
+// How often the printer's answer is looked for, while a job has none.
+constexpr Seconds kPrinterPatience = 0.2s;
 
 class WindowHost final : public Host {
  public:
@@ -33,15 +36,16 @@ class WindowHost final : public Host {
 
   void Sleep(const Display& display, Seconds until) override {
     do {
-      ShowAndServe(display, until);
-    } while (Now() < until);
+      ShowAndServe(display, HasErrand() ? Now() : until);
+    } while (Now() < until && !HasErrand());
   }
 
   std::optional<Key> AwaitKey(const Display& display, std::optional<Seconds> deadline) override {
+    const auto ready = [&] { return !keys_.Empty() || HasErrand(); };
     do {
-      ShowAndServe(display, keys_.Empty() ? deadline.value_or(Now() + kLongestSleep) : Now());
-    } while (keys_.Empty() && (!deadline || Now() < *deadline));
-    return keys_.Take();
+      ShowAndServe(display, ready() ? Now() : deadline.value_or(Now() + kLongestSleep));
+    } while (!ready() && (!deadline || Now() < *deadline));
+    return HasErrand() ? std::nullopt : keys_.Take();
   }
 
   std::optional<Key> TakeKey() override {
@@ -49,12 +53,22 @@ class WindowHost final : public Host {
     return keys_.Take();
   }
 
+  std::optional<Errand> TakeErrand() override {
+    if (keys_.TakeCopy()) return Errand{Errand::Kind::CopyScreen};
+    if (refused_.empty()) return std::nullopt;
+    Errand refusal{Errand::Kind::JobRefused, std::move(refused_.front())};
+    refused_.pop_front();
+    return refusal;
+  }
+
   void StartTone(double hertz, Seconds length) override { sound_.Play(hertz, length, Now()); }
 
   std::uint64_t FirstSeed() override { return 0; }
   std::uint64_t ClockSeed() override { return std::chrono::system_clock::now().time_since_epoch().count(); }
 
-  bool Spool(const std::string& path) override { return SendToDefaultPrinter(path); }
+  void Spool(const std::string& path) override {
+    if (!printer_.Send(path)) refused_.push_back(path);
+  }
   std::vector<std::string> Diskettes() override { return FindDiskettes(); }
   void Report(std::string_view text) override { ReportOnErrorOutput(name_, text); }
 
@@ -68,8 +82,12 @@ class WindowHost final : public Host {
     view_.Show(display, std::fmod(halves, 2) == 0 ? Blink::On : Blink::Off);
     if (Blinks(display)) until = std::min(until, (halves + 1) * kHalfBlink);
     if (const std::optional<Seconds> closing = sound_.CloseIfIdle(now)) until = std::min(until, *closing);
+    if (printer_.Waiting()) until = std::min(until, now + kPrinterPatience);
     ServeEvents(until - Now());
+    for (std::string& path : printer_.TakeRefused()) refused_.push_back(std::move(path));
   }
+
+  [[nodiscard]] bool HasErrand() const { return keys_.CopyWanted() || !refused_.empty(); }
 
   void ServeEvents(Seconds patience) {
     SDL_Event event;
@@ -85,6 +103,8 @@ class WindowHost final : public Host {
   View view_;
   KeyBuffer keys_;
   Sound sound_;
+  PrintQueue printer_;
+  std::deque<std::string> refused_;
   bool closed_ = false;
 };
 

@@ -96,9 +96,11 @@ TEST_F(Sorbal, TheFormReachesThePrinterAsItIsShown) {
 }
 
 TEST_F(Sorbal, AFailureIsReportedAndEndsTheProgram) {
-  Start({.printer_refuses = true}).Enter("d");
+  folder_.Write("impressions", "");
+  Start().Enter("d");
   player_->Press({Down, Enter, Space});
-  ExpectFailureAbout("l'imprimante refuse");
+  ExpectFailureAbout("impressions est un fichier");
+  folder_.Files().Remove("impressions");
 
   OfferLongTitles(kMostPrizes + 1);
   Start();
