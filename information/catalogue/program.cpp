@@ -58,10 +58,11 @@ std::optional<Ending> RunMainMenu(Machine& m, const Offer& offer, int& selected)
 Ending InitProgram(Machine& m) {
   Offer offer;
   int selected = kReasons;
-  const NoticeLook look{.prompt = {{25, 1}, {kWhite}, "Appuie sur une touche."}};
+  const NoticeLook look{.prompt = {{25, 1}, {kWhite}, "Appuyez sur une touche."}};
   return RunMainLoop(m, {.start = [&] { offer = LoadOffer(m.files); },
                          .turn = [&] { return RunMainMenu(m, offer, selected); },
-                         .notices = {.pupil = look, .teacher = look}});
+                         .notices = {.pupil = look, .teacher = look},
+                         .readers = MainLoop::Readers::Teachers});
 }
 
 }  // namespace preau::catalogue

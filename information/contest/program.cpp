@@ -94,7 +94,8 @@ Ending InitProgram(Machine& m) {
   const NoticeLook look{.prompt = {{25, 2}, {kBlack, kWhite}, " Pour continuer, appuyez sur une touche.  "}};
   return RunMainLoop(m, {.start = [&] { contest = LoadContest(m.files); },
                          .turn = [&] { return RunMainMenu(m, contest, selected); },
-                         .notices = {.pupil = look, .teacher = look}});
+                         .notices = {.pupil = look, .teacher = look},
+                         .readers = MainLoop::Readers::Teachers});
 }
 
 }  // namespace preau::contest

@@ -34,9 +34,11 @@ void SayWhatFailed(Machine& m, const Notices& notices, const std::exception_ptr&
 Ending RunMainLoop(Machine& m, const MainLoop& loop) {
   const std::optional<Descriptor> claim = m.files.Claim();
   if (!claim) {
-    ShowWarning(m, loop.notices.pupil,
+    const bool teachers = loop.readers == MainLoop::Readers::Teachers;
+    ShowWarning(m, teachers ? loop.notices.teacher : loop.notices.pupil,
                 {"Ce programme est déjà en cours d'utilisation dans une autre fenêtre."_cp,
-                 "Continue dans cette autre fenêtre, ou ferme-la d'abord."_cp});
+                 teachers ? "Continuez dans cette autre fenêtre, ou fermez-la d'abord."_cp
+                          : "Il faut continuer dans cette autre fenêtre, ou la fermer d'abord."_cp});
     return Ending::HandOver;
   }
   bool started = false;

@@ -20,6 +20,8 @@ struct MainLoop {
   std::function<void()> on_failure{};
   /// What the loop itself has to say: work not saved or not printed.
   Notices notices{};
+  /// A program for teachers alone says vous; the others find words that suit pupil and teacher alike.
+  enum class Readers { Everyone, Teachers } readers = Readers::Everyone;
 };
 
 /// Runs a program that has the folder to itself. If another copy has it, says so and goes back to the launcher.

@@ -36,8 +36,20 @@ TEST(MainLoop, HandlesAFailedStartAndKeepsASecondCopyOut) {
 
   Player second(program, folder.Path());
   EXPECT_TRUE(Shows(second, "en cours d'utilisation"));
+  EXPECT_TRUE(Shows(second, "Il faut continuer dans cette autre"));
   second.Press(Key::Space);
   EXPECT_EQ(second.Ended(), Ending::HandOver);
+
+  const NoticeLook teachers{.prompt = {{25, 2}, {kYellow}, "Pour continuer, appuyez sur une touche."}};
+  const Player third(
+      [&](Machine& m) {
+        return RunMainLoop(m, {.turn = [] { return std::optional<Ending>(Ending::Quit); },
+                               .notices = {.pupil = {}, .teacher = teachers},
+                               .readers = MainLoop::Readers::Teachers});
+      },
+      folder.Path());
+  EXPECT_TRUE(Shows(third, "Continuez dans cette autre fenêtre, ou fermez-la d'abord."_cp));
+  EXPECT_TRUE(Shows(third, "appuyez sur une touche"));
 }
 
 TEST(MainLoop, SaysThatASaveFailedBeforeTheProgramsOwnMessage) {
