@@ -32,7 +32,7 @@ std::vector<std::string> LinesOf(Message message, int value) {
       return {" Le temps est écoulé. Mais "_cp, " tu peux continuer. Sinon, ", " touche ESC.               "};
     case Message::TimeLeft: break;
   }
-  return {" Il te reste" + Number(value) + "seconde" + (value > 1 ? "s." : "")};
+  return {" Il te reste" + Number(value) + "seconde" + (value > 1 ? "s." : ".")};
 }
 
 /// The bomb's clock. It sounds while the keyboard is watched, so it never holds a key up.

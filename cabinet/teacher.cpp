@@ -62,7 +62,7 @@ bool CheckAccessCode(Machine& m, const Classroom& classroom) {
 bool DeletePupil(Machine& m, Classroom& classroom) {
   m.screen.Clear({kWhite});
   ShowPupilList(m, classroom.pupils);
-  ShowPage(m, {Cell{23, 5}, "Tapez le Numéro du nom à supprimer (0 = Retour)"_cp});
+  ShowPage(m, {Cell{23, 5}, "Tapez le numéro du nom à supprimer (0 = Retour)"_cp});
   const int number = ReadNumber(m, 0, Count(classroom.pupils));
   if (number == 0) return false;
   std::vector<Pupil> pupils = classroom.pupils;

@@ -12,7 +12,7 @@ constexpr auto kPrinciple = std::to_array<PageItem>({
     "      - d'indices variés,"_cp,
     "      - d'un index.",
     "",
-    "   2) Les indices doivent être < achetés > . Pour cela, le joueur dispose d'un "_cp,
+    "   2) Les indices doivent être < achetés >. Pour cela, le joueur dispose d'un "_cp,
     "      < capital > de points. Quand celui-ci est épuisé, le joueur doit refaire"_cp,
     "      un ou plusieurs textes déjà étudiés pour réapprovisionner son capital."_cp,
 });

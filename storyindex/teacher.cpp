@@ -54,7 +54,7 @@ std::optional<int> AskWhichPupil(Machine& m, int count) {
   constexpr Cell kQuestion{26, 40};
   while (true) {
     EFFACE(m, {Cols{kQuestion.col, 80}, Rows{kQuestion.row, kQuestion.row}}, {kWhite});
-    m.screen.Print(kQuestion, "  Tapez son Numéro (ENTER = Retour)"_cp);
+    m.screen.Print(kQuestion, "  Tapez son numéro (ENTER = Retour)"_cp);
     const int number = NumberIn(ReadLine(m));
     if (number == 0) return std::nullopt;
     if (number >= 1 && number <= count) return number - 1;

@@ -19,7 +19,7 @@ using ThemeCatalogue = std::array<CatalogueEntry, kThemeCount>;
 inline constexpr ThemeCatalogue kCatalogue = {{
     {"Avion", "AVION"},
     {"Baleine", "BALEINE"},
-    {"Château-fort"_cp, "CHATEAU"},
+    {"Château fort"_cp, "CHATEAU"},
     {"Electricité"_cp, "ELECTRIC"},
     {"Hermine", "HERMINE"},
     {"Hiver", "HIVER"},

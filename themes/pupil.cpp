@@ -21,7 +21,7 @@ constexpr auto kIntroduction = std::to_array<PageItem>({
 });
 
 constexpr auto kLegend = std::to_array<PageItem>({
-    Block{4, 47}, kYellowInk, " Tu as déjà fait les textes "_cp, " qui sont repérés par **→ ."_cp,
+    Block{4, 47}, kYellowInk, " Tu as déjà fait les textes "_cp, " qui sont repérés par **→."_cp,
     kCyanInk, " **→ travail inachevé "_cp,
     kGreenInk, Unended{" **→ réussite "_cp}, kRedInk, "    **→ à refaire"_cp,
     Framed{{Cols{45, 80}, Rows{3, 8}}, kYellowInk},

@@ -21,7 +21,7 @@ void AskNumber(Machine& m, Play& play, const PictureQuestion& question) {
     const int number = ReadNumber(m, INT16_MIN, INT16_MAX);
     if (number == question.answer) {
       play.Add(10);
-      return m.screen.Print({29, 1}, {kLightGreen}, "    C'est Juste.         ");
+      return m.screen.Print({29, 1}, {kLightGreen}, "    C'est juste.         ");
     }
     if (number == 0) {
       play.Add(-5);

@@ -55,24 +55,25 @@ void DrawScene(Machine& m, const Game& game) {
   DrawClimber(m, game.climber);
 }
 
-std::string StepInWords(const Maze& maze) { return Number(maze.step) + "en" + Number(maze.step); }
+// Ends on the digit, so that a full stop can follow.
+std::string StepInWords(const Maze& maze) { return Number(maze.step) + "en" + SignedNumber(maze.step); }
 
 void Introduce(Machine& m, const Maze& maze) {
   ShowTextAs(m, {kYellow, kDarkGrey});
   m.draw.FillBox(kIntroArea, kBlack);
   ShowPage(m, {Cell{21, 1}, "     Tu dois partir de la case rouge et arriver à la case"_cp,
                "   jaune en suivant le bon chemin.",
-               "     Tu trouveras ce chemin en comptant de " + StepInWords(maze) + ".",
+               "     Tu trouveras ce chemin en comptant de" + StepInWords(maze) + ".",
                "   Attention de ne pas sortir du bon chemin !", Cell{25, 35}, kShortPrompt});
   m.draw.Box(kIntroArea, kLightRed);
   m.keyboard.Wait();
 
   m.draw.FillBox(kIntroArea, kBlack);
   ShowTextAs(m, {kBlue, kCyan});
-  ShowPage(m,
-           {Cell{23, 1},
-            " Compte de" + StepInWords(maze) + "de" + Number(maze.first) + "à"_cp + Number(maze.At(maze.end)) + ".",
-            " Touches à utiliser : ↑  ↓  →  ←  ENTER   ESC"_cp});
+  ShowPage(m, {Cell{23, 1},
+               " Compte de" + StepInWords(maze) + " de" + Number(maze.first) + "à"_cp +
+                   SignedNumber(maze.At(maze.end)) + ".",
+               " Touches à utiliser : ↑  ↓  →  ←  ENTER   ESC"_cp});
 }
 
 void Remind(Machine& m, const Maze& maze) {
@@ -170,7 +171,7 @@ void PlayCountingMaze(Machine& m) {
     if (game.bomb == Bomb::Exploded) return;
   }
   ShowBombMessage(m, {kYellow, kLightMagenta},
-                  {Cell{20, 3}, "  Bravo! vous avez trouvé le premier jeu."_cp, Cell{23, 1},
+                  {Cell{20, 3}, "  Bravo ! Tu as trouvé le premier jeu."_cp, Cell{23, 1},
                    "  Pour continuer, appuyez sur une touche."});
   m.keyboard.Wait();
 }

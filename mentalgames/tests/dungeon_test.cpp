@@ -111,7 +111,7 @@ TEST_F(Dungeon, APupilWhoCountsOnGetsOutEvenAfterTwoErrors) {
       }
       CountOn();
     }
-    ASSERT_TRUE(Shows(player, "Bravo! vous avez trouvé le premier jeu."_cp)) << seed;
+    ASSERT_TRUE(Shows(player, "Bravo ! Tu as trouvé le premier jeu."_cp)) << seed;
     ASSERT_TRUE(RanCleanly(player));
   }
 }

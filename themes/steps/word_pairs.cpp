@@ -23,12 +23,12 @@ constexpr auto kHelp = std::to_array<PageItem>({
     "Des SYNONYMES ont le même sens. Exemple : calme et tranquille."_cp,
     "Des CONTRAIRES sont le contraire l'un de l'autre. Exemple : grand et petit.",
     "Des MOTS DE LA MEME FAMILLE ont la même racine. Exemple : départ et partir."_cp,
-    "Des HOMOPHONES se prononcent de la même façon . Exemple : mer et mère."_cp,
+    "Des HOMOPHONES se prononcent de la même façon. Exemple : mer et mère."_cp,
     Ink{kBlue, kGrey},
     Cell{18, 44}, "calme",     Cell{18, 53}, "tranquille",
     Cell{19, 62}, "grand",     Cell{19, 71}, "petit",
     Cell{20, 60}, "départ"_cp, Cell{20, 70}, "partir",
-    Cell{21, 60}, "mer",       Cell{21, 67}, "mère"_cp,
+    Cell{21, 59}, "mer",       Cell{21, 66}, "mère"_cp,
 });
 // clang-format on
 

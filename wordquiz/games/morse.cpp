@@ -51,7 +51,7 @@ void ShowRules(Machine& m, const Words& codes) {
   ShowTable(m, codes, 3);
   OfferSound(m, 13, kLightCyan, " A chaque POINT correspond un son aigu et très court."_cp);
   SoundDot(m);
-  OfferSound(m, 17, kLightGreen, " A chaque TRAIT correspond un son grave et plus long .");
+  OfferSound(m, 17, kLightGreen, " A chaque TRAIT correspond un son grave et plus long.");
   SoundDash(m);
   OfferSound(m, 21, kYellow, " En morse, le A est un point et un trait.");
   SoundCode(m, codes.front());

@@ -15,8 +15,8 @@ class Sieve final : public GuessingGame {
     ShowPage(m_, {Cleared{{kWhite}}, Block{3, 5},
                   "Je vais te fournir une seule lettre du mot à trouver. Grâce au LEXIQUE,"_cp,
                   "tu essaieras de trouver le mot. Si tu n'y arrives pas, je te fournirai",
-                  "une autre lettre, puis encore une autre... Plus tu trouveras vite le mot,",
-                  "et plus tu gagneras de points.", Cell{8, 15}, Ink{kYellow},
+                  "une autre lettre, puis encore une autre... Plus vite tu trouveras le mot,",
+                  "plus tu gagneras de points.", Cell{8, 15}, Ink{kYellow},
                   "Quand tu seras prêt, tu appuieras sur une touche."_cp});
     m_.draw.Box({{0, 8}, {619, 104}}, kLightRed);
     m_.screen.Print({1, 33}, {kLightRed}, " C R I B L E ");
