@@ -90,8 +90,8 @@ std::optional<Card> OpenDisketteCard(Folder& diskette, const std::string& name) 
   return card.name == name ? std::optional(std::move(card)) : std::nullopt;
 }
 
-// The diskette may have been pulled out, swapped or mounted elsewhere during the work: it is looked for again.
-/// Nothing once the result is on the diskette; otherwise what keeps it off, in words for the pupil.
+/// Nothing once the result is on the diskette; otherwise what keeps it off, in words for the pupil. The diskette
+/// may have been pulled out, swapped or mounted elsewhere during the work: it is looked for again.
 std::vector<std::string> AppendToDiskette(Machine& m, const std::string& name, const ResultRecord& result) {
   const std::vector<std::string> found = m.Diskettes();
   if (found.empty()) return {"Je ne trouve plus ta disquette : remets-la."};
