@@ -32,17 +32,29 @@ std::optional<int> PickOperation(Machine& m, const Operations& operations, Reade
   return AskMenu(m, {titles, {4, 5}}).Item();
 }
 
-/// The place just past the last operation makes a new one.
+// A failure must not cost the teacher what was typed, so it does not go up to the main loop.
+bool Save(Machine& m, const Operations& operations) {
+  try {
+    SaveCustomOperations(m.files, operations);
+    return true;
+  } catch (const RunFailure& failure) {
+    m.Report(failure);
+    ShowWarning(m, kNotices.teacher, {"L'opération n'a pas pu être enregistrée."_cp, failure.what()});
+    return false;
+  }
+}
+
+/// The place just past the last operation makes a new one. After a failed save, the form comes back filled in.
 void EditAndSave(Machine& m, Operations operations, int place) {
   if (place == Count(operations)) operations.push_back(BlankOperation());
-  const std::optional<CustomOperation> edited = EditOperation(m, operations[place]);
-  if (!edited) return;
-  operations[place] = *edited;
-  SaveCustomOperations(m.files, operations);
-  const Calculation example = DrawSeries(m.random, edited->recipe).front();
-  ShowNotice(m, kNotices.teacher,
-             {"L'opération est enregistrée."_cp, "Exemple de calcul : " + example.question,
-              "Réponse : "_cp + example.answer});
+  while (const std::optional<CustomOperation> edited = EditOperation(m, operations[place])) {
+    operations[place] = *edited;
+    if (!Save(m, operations)) continue;
+    const Calculation example = DrawSeries(m.random, edited->recipe).front();
+    return ShowNotice(m, kNotices.teacher,
+                      {"L'opération est enregistrée."_cp, "Exemple de calcul : " + example.question,
+                       "Réponse : "_cp + example.answer});
+  }
 }
 
 void Create(Machine& m, const Operations& operations) {

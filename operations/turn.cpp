@@ -15,7 +15,7 @@ void ShowHeadline(Machine& m, int points, bool record_beaten) {
   if (record_beaten) {
     m.screen.PrintLine({6, 11}, {kLightGreen}, "R E C O R D     B A T T U   -   F E L I C I T A T I O N S");
   } else if (points == kSeriesLength * kFullPoints) {
-    m.screen.PrintLine({6, 19}, {kWhite}, " E X C E L L E N T , tu es un champion !");
+    m.screen.PrintLine({6, 19}, {kWhite}, " E X C E L L E N T, tu es un champion !");
   } else {
     m.screen.MoveTo({7, 2});
   }

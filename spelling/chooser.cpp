@@ -42,7 +42,7 @@ std::optional<ListedExercise> ChooseExercise(Machine& m, const ExerciseList& exe
   }
   ShowPage(
       m, {Cleared{kRedInk}, " RECHERCHE D'UN EXERCICE:", kYellowInk, Unended{" Sélectionnez l'exercice voulu:"_cp},
-          kWhiteInk, "  Touches --> , <-- , Home , End , Enter , Esc "});
+          kWhiteInk, "  Touches -->, <--, Home, End, Enter, Esc "});
   const auto paint = [&](int item, bool highlighted) {
     if (highlighted) Describe(m, exercises[item]);
     m.screen.Print(kLayout.Place(item), highlighted ? Ink{kBlack, kGrey} : kWhiteInk, exercises[item].file);

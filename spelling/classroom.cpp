@@ -1,6 +1,7 @@
 #include "spelling/classroom.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "toolkit/school/names.h"
 
@@ -35,6 +36,19 @@ void SaveExerciseList(Folder& files, const ExerciseList& exercises) {
   files.Save(kExercisesFile, items);
 }
 
+/// Nothing for a file that was not there.
+void PutBack(Folder& files, std::string_view name, const std::optional<std::string>& former) {
+  try {
+    if (former) {
+      files.Overwrite(name, *former);
+    } else {
+      files.Remove(name);
+    }
+  } catch (const RunFailure&) {
+    // The disk refuses this too: the teacher is told of the first failure, which is the one to mend.
+  }
+}
+
 }  // namespace
 
 SettingsFile LoadSettings(Folder& files) { return files.Read(kSettingsFile, ReadSettings); }
@@ -65,10 +79,18 @@ void SaveDesk(Folder& files, Classroom& classroom, const ListedExercise& listed)
   exercises.resize(std::max(Count(exercises), place + 1));
   exercises[place] = listed;
 
-  // The exercise goes first: whatever happens next, the list names no file that is missing.
+  // The exercise goes first: whatever happens next, the list names no file that is missing. A list that cannot
+  // follow it takes the exercise file back to what it was, so that a failed save leaves nothing of itself.
   Desk& desk = classroom.desk;
+  const std::optional<std::string> former =
+      files.Exists(listed.file) ? std::optional(files.ReadBytes(listed.file)) : std::nullopt;
   SaveExercise(files, listed.file, desk.exercise);
-  SaveExerciseList(files, exercises);
+  try {
+    SaveExerciseList(files, exercises);
+  } catch (const RunFailure&) {
+    PutBack(files, listed.file, former);
+    throw;
+  }
   classroom.exercises = exercises;
   desk.listed = listed;
   desk.saved = desk.exercise;

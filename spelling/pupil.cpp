@@ -90,28 +90,43 @@ std::optional<Card> OpenDisketteCard(Folder& diskette, const std::string& name) 
   return card.name == name ? std::optional(std::move(card)) : std::nullopt;
 }
 
-// The diskette may have been pulled out, swapped or mounted elsewhere during the work: it is looked for again.
-void AppendToDiskette(Machine& m, const std::string& name, const ResultRecord& result) {
+/// Nothing once the result is on the diskette; otherwise what keeps it off, in words for the pupil. The diskette
+/// may have been pulled out, swapped or mounted elsewhere during the work: it is looked for again.
+std::vector<std::string> AppendToDiskette(Machine& m, const std::string& name, const ResultRecord& result) {
   const std::vector<std::string> found = m.Diskettes();
-  if (found.size() != 1) throw RunFailure(kDisketteCard, "il faut une disquette, et une seule");
+  if (found.empty()) return {"Je ne trouve plus ta disquette : remets-la."};
+  if (found.size() > 1) return {"Je trouve plusieurs disquettes : ne laisse que la tienne."};
   Folder diskette(found.front());
-  std::optional<Card> card = OpenDisketteCard(diskette, name);
-  if (!card) throw RunFailure(kDisketteCard, kNotTheOwner);
-  card->results.push_back(result);
-  SaveCard(diskette, kDisketteCard, *card);
+  try {
+    std::optional<Card> card = OpenDisketteCard(diskette, name);
+    if (!card) return {kNotTheOwner, "Remets la tienne."};
+    card->results.push_back(result);
+    SaveCard(diskette, kDisketteCard, *card);
+    return {};
+  } catch (const RunFailure& failure) {
+    m.Report(failure);
+    return {"Ta disquette est bien là, mais je n'ai pas pu y écrire :"_cp, failure.what()};
+  }
 }
 
+/// The program's key line, in the pupil's words, while a result waits to be kept.
+constexpr KeyPrompt kRetryLine{
+    .at = kKeyLine.at,
+    .ink = kKeyLine.ink,
+    .text = " Pour réessayer, appuie sur une touche.  (ESC = ne pas garder ce résultat)"_cp,
+    .erased = kLineWidth - kKeyLine.at.col,
+    .erasing_ink = kKeyLine.erasing_ink,
+    .stir = kKeyLine.stir};
+
 void KeepOnDiskette(Machine& m, const std::string& name, const ResultRecord& result) {
-  while (true) {
-    try {
-      return AppendToDiskette(m, name, result);
-    } catch (const RunFailure& failure) {
-      m.Report(failure);
-      m.speaker.Beep();
-      ShowPage(m, {Cleared{kWhiteInk}, "", " Je n'ai pas pu écrire ton résultat sur ta disquette."_cp, "",
-                   " Remets-la, puis presse une touche.  (ESC = ne pas garder ce résultat)"_cp});
-      if (PressAnyKey(m) == Key::Escape) return;
+  for (std::vector<std::string> trouble = AppendToDiskette(m, name, result); !trouble.empty();
+       trouble = AppendToDiskette(m, name, result)) {
+    m.speaker.Beep();
+    ShowPage(m, {Cleared{kWhiteInk}, "", " Je n'ai pas pu écrire ton résultat sur ta disquette."_cp, ""});
+    for (const std::string& paragraph : trouble) {
+      for (const std::string& line : Wrap(paragraph, kLineWidth - 2)) m.screen.PrintLine(" " + line);
     }
+    if (AwaitPrompt(m, kRetryLine) == Key::Escape) return;
   }
 }
 

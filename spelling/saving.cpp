@@ -62,9 +62,11 @@ void SaveUnderAName(Machine& m, Classroom& classroom) {
   }
   const std::string done = "L'exercice " + listed->file + " est sauvegardé."_cp;
   if (sentences >= kRightAnswersNeeded) return ShowNotice(m, kNotices.teacher, {done});
+  const std::string how_many =
+      sentences == 1 ? "qu'une phrase" : "que" + Number(sentences) + "phrase" + Plural(sentences);
   ShowWarning(m, kNotices.teacher,
-              {done, "Attention, il n'a que" + Number(sentences) + "phrase" + Plural(sentences) + " : il en faut" +
-                         Number(kRightAnswersNeeded) + "pour qu'un élève puisse le terminer."_cp});
+              {done, "Attention, il n'a " + how_many + " : il en faut" + Number(kRightAnswersNeeded) +
+                         "pour qu'un élève puisse le terminer."_cp});
 }
 
 }  // namespace preau::spelling

@@ -1,4 +1,6 @@
 // Everything around the series: menus, pupils, the diskette, the teacher's screens.
+#include <filesystem>
+
 #include "operations/tests/classroom_fixture.h"
 
 namespace preau::operations {
@@ -229,6 +231,26 @@ TEST_F(School, ACustomOperationIsMadeCorrectedAndPlayedButNotRecorded) {
   EXPECT_TRUE(Shows(pupil, " 9 jokers"));
   EXPECT_EQ(folder_.Read("feleves.vlt") + folder_.Read("systeme.vlt"), before);
   EXPECT_TRUE(RanCleanly(pupil));
+}
+
+TEST_F(School, ACustomOperationThatCannotBeSavedComesBackFilledIn) {
+  Player& player = Start();
+  player.Pick(kCustom);
+  player.Enter("c");
+  player.Enter("maitre");
+  // A folder stands where the new file would be written.
+  const std::string blocker = folder_.Path() + "/.mesure.vlt.tmp";
+  std::filesystem::create_directory(blocker);
+  Fill(player, {"Doubles", "x", "", "1", "1,5", "9,5", "0,5", "", "2", "2", "", "", "10"});
+  EXPECT_TRUE(Shows(player, "L'opération n'a pas pu être enregistrée."_cp));
+  EXPECT_EQ(folder_.Read("mesure.vlt"), "0\n");
+
+  std::filesystem::remove(blocker);
+  player.Press(Space);
+  EXPECT_TRUE(Shows(player, "Doubles"));
+  Fill(player, std::vector<std::string>(13));
+  EXPECT_TRUE(Shows(player, "L'opération est enregistrée."_cp));
+  EXPECT_EQ(folder_.Read("mesure.vlt"), " 1 \n\"Doubles\"\n\"x\"\n\"1/1.5/9.5/0.5/0/2/2/1/0/10\"\n");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // A pupil's turn: the name, the chooser, the gaps, the revision and where the result goes.
+#include <filesystem>
 #include <set>
 
 #include "spelling/progress.h"
@@ -235,6 +236,39 @@ TEST_F(Pupil, ADisketteKeepsTheResultsOfItsOwnerOnly) {
   Pick(1);
   Begin("tom");
   EXPECT_EQ(folder_.Read("feleves.mzn"), " 1 \nTOM\n");
+}
+
+TEST_F(Pupil, AResultKeptOffTheDisketteSaysWhyOnOneKeyLine) {
+  Offer(Numbered(20));
+  ClassFolder diskette;
+  Player& player = Start({.diskettes = {diskette.Path()}});
+  Pick(1);
+  Begin("lea");
+  const std::string leas = diskette.Read("mezka.res");
+  // A folder stands where the diskette's new file would be written.
+  const std::string blocker = diskette.Path() + "/.mezka.res.tmp";
+  std::filesystem::create_directory(blocker);
+  const std::string retry = " Pour réessayer, appuie sur une touche.  (ESC = ne pas garder ce résultat)"_cp;
+  const auto says = [&](std::string_view cause) {
+    EXPECT_TRUE(Shows(player, cause));
+    EXPECT_TRUE(ShowsAt(player, {25, 2}, retry));
+    int key_lines = 0;
+    for (int row = 1; row <= 25; ++row) key_lines += Contains(player.Row(row), "touche") ? 1 : 0;
+    EXPECT_EQ(key_lines, 1) << player.ScreenText();
+  };
+  player.Press(Escape);
+  says("Ta disquette est bien là, mais je n'ai pas pu y écrire :"_cp);
+  EXPECT_TRUE(Shows(player, "mezka.res : "));
+  player.Press(Space);
+  says("Ta disquette est bien là"_cp);
+
+  std::filesystem::remove(blocker);
+  diskette.Write("mezka.res", "TOM\n0\n");
+  player.Press(Space);
+  says("Le nom que tu as écrit n'est pas celui de la disquette."_cp);
+  player.Press(Escape);
+  EXPECT_TRUE(Shows(player, "Exercice inachevé"_cp));
+  EXPECT_EQ(diskette.Read("mezka.res"), "TOM\n0\n");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The teacher's side: writing, correcting and printing exercises; results sheets; information.
+#include <filesystem>
 #include <set>
 
 #include "spelling/tests/classroom_fixture.h"
@@ -121,6 +122,43 @@ TEST_F(Teacher, UnsavedWorkOutlivesFailuresAndIsGivenUpOnlyOnYes) {
   player.Press({Escape, Down, Enter});
   EXPECT_TRUE(Shows(player, " QUITTER"));
   EXPECT_EQ(LoadExercise(folder_.Files(), "ESSAI"), Numbered(20));
+}
+
+TEST_F(Teacher, ASaveThatFailsLeavesNoneOfItsFilesBehind) {
+  Offer(Numbered(20));
+  const std::string list = folder_.Read("nomexdem.mzk");
+  const std::string essai = folder_.Read("ESSAI");
+  Player& player = LoadFirst();
+  Pick(kCorrect);
+  EnterAll({"", " bis"});
+  player.Press(Escape);
+  const auto save_as_autre = [&] {
+    Pick(kSave);
+    player.Press({Backspace, Backspace, Backspace, Backspace, Backspace});
+    player.Enter("AUTRE");
+  };
+  // A folder stands where the new list would be written.
+  const std::string blocker = folder_.Path() + "/.nomexdem.mzk.tmp";
+  std::filesystem::create_directory(blocker);
+  save_as_autre();
+  player.Enter();
+  EXPECT_TRUE(Shows(player, "L'exercice n'a pas pu être sauvegardé."_cp));
+  player.Press(Space);
+  EXPECT_FALSE(folder_.Files().Exists("AUTRE"));
+  Pick(kSave);
+  player.Enter();
+  player.Press({Down, Enter, Enter});
+  EXPECT_TRUE(Shows(player, "L'exercice n'a pas pu être sauvegardé."_cp));
+  player.Press(Space);
+  EXPECT_EQ(folder_.Read("ESSAI"), essai);
+  EXPECT_EQ(folder_.Read("nomexdem.mzk"), list);
+
+  std::filesystem::remove(blocker);
+  save_as_autre();
+  EXPECT_FALSE(Shows(player, "Le remplacer ?"));
+  player.Enter();
+  EXPECT_TRUE(Shows(player, "L'exercice AUTRE est sauvegardé."_cp));
+  EXPECT_EQ(Count(LoadExerciseList(folder_.Files())), 2);
 }
 
 TEST_F(Teacher, AWorkSheetTakesTheLastSentencesOrDrawsThem) {
