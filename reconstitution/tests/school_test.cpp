@@ -36,7 +36,7 @@ TEST_F(School, ANameIsNeverTakenForAStatusString) {
   folder_.Write("feleves.plv", "LEA\nADA\nTOM\nB\n");
   Player& player = Start();
   LogIn(player, "ada");
-  EXPECT_TRUE(Shows(player, "je ne te connais pas."));
+  EXPECT_TRUE(Shows(player, "Je ne te connais pas."));
   player.Press({Down, Enter, Space, End, Enter});
   EXPECT_EQ(folder_.Read("feleves.plv"), "LEA\nADA\nTOM\nB\nADA\nAAB\n");
 
