@@ -1,6 +1,7 @@
 #include "reading/series.h"
 
 #include "reading/layout.h"
+#include "toolkit/platform/failure.h"
 #include "toolkit/platform/text.h"
 
 namespace preau::reading {
@@ -49,6 +50,28 @@ ItemWriter SeriesItems(const Series& series) {
   return items;
 }
 
+ItemWriter CatalogueItems(const Catalogue& catalogue) {
+  ItemWriter items;
+  items.PrintNumber(Count(catalogue));
+  for (const CatalogueEntry& entry : catalogue) {
+    items.WriteString(entry.name);
+    items.PrintNumber(static_cast<int>(entry.kind));
+  }
+  return items;
+}
+
+// The teacher is to hear why the catalogue failed: a failure here, in a folder just written to, says less.
+void PutBack(Folder& files, const std::string& file, const std::optional<std::string>& replaced) {
+  try {
+    if (replaced) {
+      files.Overwrite(file, *replaced);
+    } else {
+      files.Remove(file);
+    }
+  } catch (const RunFailure&) {
+  }
+}
+
 }  // namespace
 
 SeriesKind ReadSeriesKind(ItemReader& items) {
@@ -85,18 +108,22 @@ std::vector<std::string> LoadWordBank(Folder& files) {
   return files.Read(kWordBankFile, [](ItemReader& items) { return items.Strings(items.Integer(0), kLongestWord); });
 }
 
+// A new series is listed only once its file is written. If the catalogue cannot take it, the file goes back to
+// what it was, or away: a save that is reported as failed leaves nothing of itself.
 void SaveSeries(Folder& files, const Series& series, Catalogue catalogue) {
-  files.Save(SeriesFile(series.name), SeriesItems(series));
-  if (IndexOf(catalogue, series.name, &CatalogueEntry::name)) return;
+  const std::string file = SeriesFile(series.name);
+  if (IndexOf(catalogue, series.name, &CatalogueEntry::name)) return files.Save(file, SeriesItems(series));
 
+  const std::optional<std::string> replaced =
+      files.Exists(file) ? std::optional(files.ReadBytes(file)) : std::nullopt;
+  files.Save(file, SeriesItems(series));
   catalogue.push_back({series.name, series.kind});
-  ItemWriter items;
-  items.PrintNumber(Count(catalogue));
-  for (const CatalogueEntry& entry : catalogue) {
-    items.WriteString(entry.name);
-    items.PrintNumber(static_cast<int>(entry.kind));
+  try {
+    files.Save(kCatalogueFile, CatalogueItems(catalogue));
+  } catch (const RunFailure&) {
+    PutBack(files, file, replaced);
+    throw;
   }
-  files.Save(kCatalogueFile, items);
 }
 
 }  // namespace preau::reading

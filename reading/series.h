@@ -76,7 +76,8 @@ std::optional<Catalogue> LoadCatalogue(Folder& files);
 Series LoadSeries(Folder& files, const std::string& name);
 std::vector<std::string> LoadWordBank(Folder& files);
 
-/// Writes a series of sentences, then lists it in the catalogue if it is new.
+/// Writes a series of sentences, then lists it in the catalogue if it is new. When that fails, neither the
+/// catalogue nor the series' file has changed.
 void SaveSeries(Folder& files, const Series& series, Catalogue catalogue);
 
 }  // namespace preau::reading

@@ -14,7 +14,7 @@ constexpr auto kWelcome = std::to_array<PageItem>({
     "",
     "   Il faudra lire très attentivement tout  ce qui sera écrit."_cp,
     "",
-    "   Avec un peu d'astuce , tu éviteras les  pièges que j'ai mis dans ces textes.   "_cp,
+    "   Avec un peu d'astuce, tu éviteras les  pièges que j'ai mis dans ces textes.   "_cp,
     "                  Bonne chance!",
     DoubleFrame(Cols{1, 80}, Rows{6, 14}),
     PressAnyKey(),
@@ -28,7 +28,7 @@ std::string EnterPupilName(Machine& m) {
 
 bool SaysItIsTheFirstTime(Machine& m) {
   enum PlayedItem { kYes, kNo };
-  ShowPage(m, {"  , je ne te connais pas.", "  As-tu déjà joué à ce jeu ? "_cp});
+  ShowPage(m, {"  Je ne te connais pas.", "  As-tu déjà joué à ce jeu ? "_cp});
   const Choice choice = MenuSelect(m, {{"    O  U  I    ", "    N  O  N    "}, {7, 10}, kMenuInk});
   if (choice.Escaped()) return false;
   if (choice.item == kNo) return true;

@@ -1,24 +1,46 @@
 #include "reconstitution/pupil_list.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "toolkit/platform/failure.h"
 #include "toolkit/platform/text.h"
 
 namespace preau::reconstitution {
 namespace {
 
-constexpr const char* kPupilsFile = "feleves.plv";
 constexpr char kNotDoneLetter = static_cast<char>(Status::NotDone);
 
-PupilList ReadPupils(ItemReader& items) {
-  PupilList list;
-  while (!items.AtEnd()) {
-    const std::string name = items.String();
-    if (name.empty()) {
-      while (!items.AtEnd()) list.beyond_end.push_back(items.Line());
-      break;
+// Where the line that starts at `start` ends, and where the next one starts. A line ends as an item does: at CR,
+// LF or both.
+std::pair<std::size_t, std::size_t> LineAt(std::string_view bytes, std::size_t start) {
+  const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
+  std::size_t next = end;
+  if (next < bytes.size() && bytes[next] == '\r') ++next;
+  if (next < bytes.size() && bytes[next] == '\n') ++next;
+  return {end, next};
+}
+
+// A status may be an empty line; a name may not.
+std::size_t EndOfPupils(std::string_view bytes) {
+  for (std::size_t start = 0, line = 0; start < bytes.size(); ++line) {
+    const auto [end, next] = LineAt(bytes, start);
+    if (line % 2 == 0 && bytes.substr(start, end - start).find_first_not_of(" \t") == std::string_view::npos) {
+      return start;
     }
+    start = next;
+  }
+  return bytes.size();
+}
+
+PupilList ReadPupils(const std::string& bytes) {
+  const std::size_t end = EndOfPupils(bytes);
+  PupilList list{{}, bytes.substr(end)};
+  ItemReader items(kPupilsFile, bytes.substr(0, end));
+  while (!items.AtEnd()) {
+    std::string name = items.String();
     // A list cut after its last name must not keep the whole class from working.
-    list.pupils.push_back({name, items.AtEnd() ? "" : items.String()});
+    list.pupils.push_back({std::move(name), items.AtEnd() ? "" : items.String()});
   }
   return list;
 }
@@ -36,13 +58,11 @@ void SetStatusLetter(Pupil& pupil, Status status, int text) {
   pupil.statuses[text] = static_cast<char>(status);
 }
 
-PupilList LoadPupilList(Folder& files) { return files.Read(kPupilsFile, ReadPupils); }
+// Items lose the bytes between them, which the lines beyond the list must keep.
+PupilList LoadPupilList(Folder& files) { return ReadPupils(files.ReadBytes(kPupilsFile)); }
 
 void SavePupilList(Folder& files, const PupilList& list) {
-  ItemWriter items = PupilItems(list.pupils);
-  if (!list.beyond_end.empty()) items.PrintLine();
-  for (const std::string& line : list.beyond_end) items.PrintLine(line);
-  files.Save(kPupilsFile, items);
+  files.Overwrite(kPupilsFile, PupilItems(list.pupils).Bytes() + list.beyond_end);
 }
 
 ItemWriter PupilItems(const std::vector<Pupil>& pupils) {

@@ -23,15 +23,18 @@ struct Pupil {
 Status StatusOf(const Pupil& pupil, int text);
 void SetStatusLetter(Pupil& pupil, Status status, int text);
 
-/// The list as its file holds it. An empty line ends it, but what the file has beyond that line may be
-/// somebody's work: it is written back as it was, behind the pupils.
+inline constexpr const char* kPupilsFile = "feleves.plv";
+
+/// The list as its file holds it: two lines a pupil. An empty or blank line where a name is due ends it, but
+/// what the file has from that line on may be somebody's work: it is written back as it was, behind the pupils.
 struct PupilList {
   std::vector<Pupil> pupils;
-  /// The lines after the one that ends the list.
-  std::vector<std::string> beyond_end;
+  /// From the line that ends the list to the end of the file, byte for byte.
+  std::string beyond_end;
 };
 
 PupilList LoadPupilList(Folder& files);
+/// Nothing of the old file is copied aside: a list that could be loaded holds all of it.
 void SavePupilList(Folder& files, const PupilList& list);
 ItemWriter PupilItems(const std::vector<Pupil>& pupils);
 

@@ -70,12 +70,13 @@ Next DeletePupil(Machine& m) {
   return Next::MainMenu;
 }
 
-// Reading the list first tells the folder whether to keep a copy: only a damaged or missing one fails here.
+// A list that cannot be read may hold what nobody else does: the folder copies it aside before it goes.
 void ErasePupils(Machine& m) {
   try {
     LoadPupilList(m.files);
   } catch (const RunFailure& failure) {
     m.Report(failure);
+    return m.files.Save(kPupilsFile, {});
   }
   SavePupilList(m.files, {});
 }

@@ -28,7 +28,7 @@ void ShowMark(Machine& m, Cell at, Status status) { m.screen.Print(at, {MarkColo
 void ShowDoneNotice(Machine& m) {
   constexpr Area kWindow{Cols{45, 76}, Rows{3, 12}};
   ShowPage(m, {Blanked{kWindow, {kWhite}}, Block{4, 47}, " Tu as déjà fait les textes "_cp,
-               " qui sont repérés par **→ ."_cp, Block{7, 50}, Ink{kYellow}, " **→ texte inachevé "_cp,
+               " qui sont repérés par **→."_cp, Block{7, 50}, Ink{kYellow}, " **→ texte inachevé "_cp,
                Ink{kLightGreen}, " **→ travail réussi "_cp, Ink{kLightRed}, " **→ échec"_cp,
                Framed{kWindow, {kWhite}, Frame::Double}, Cell{11, 53}, "Presse une touche."});
   m.keyboard.Wait();

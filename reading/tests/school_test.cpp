@@ -1,4 +1,6 @@
 // Everything around the exercises: menus, pupils, cards, the teacher's screens.
+#include <filesystem>
+
 #include "reading/tests/classroom_fixture.h"
 #include "reading/tests/good_pupil.h"
 
@@ -214,6 +216,26 @@ TEST_F(School, TheUtilityDropsAnEmptiedMiddleAndAsksOnlyBeforeLosingWork) {
   const Sentence kept = LoadSeries(folder_.Files(), "CONTE").sentences.at(0);
   EXPECT_EQ(Count(kept.middles), 2);
   EXPECT_EQ(kept.Wording(kept.middles.at(0)), "Ce soir, Bob dort sur le mur du vieux jardin.");
+}
+
+// A folder in the way of the catalogue, since nothing keeps root from writing to a file.
+TEST_F(School, ANewSeriesThatCannotBeListedLeavesItsFileAsItWas) {
+  const Series series{
+      "CONTE", SeriesKind::Story, {{"Ce soir,", {" Bob"}, " dort sur le mur du vieux jardin.", {}}}};
+  const Catalogue catalogue = {{"EAU", SeriesKind::Independent}};
+  const std::string catalogue_path = folder_.Files().PathOf(kCatalogueFile);
+  std::filesystem::remove(catalogue_path);
+  std::filesystem::create_directory(catalogue_path);
+  // No file yet, then one that the catalogue does not list, which the new series replaces.
+  for (const std::string old_file : {"", "1\n1\n\"Il\"\n\" dort.\"\n 0 \n\"\"\n 0 \n"}) {
+    if (!old_file.empty()) folder_.Write("CONTE.TAV", old_file);
+    EXPECT_THROW(SaveSeries(folder_.Files(), series, catalogue), RunFailure);
+    EXPECT_EQ(folder_.Files().Exists("CONTE.TAV") ? folder_.Read("CONTE.TAV") : "", old_file);
+  }
+  std::filesystem::remove(catalogue_path);
+  SaveSeries(folder_.Files(), series, catalogue);
+  EXPECT_EQ(Count(LoadCatalogue(folder_.Files()).value()), 2);
+  EXPECT_EQ(LoadSeries(folder_.Files(), "CONTE").sentences, series.sentences);
 }
 
 TEST_F(School, AStoryMadeInTheUtilityIsCorrectedPrintedAndPlayed) {

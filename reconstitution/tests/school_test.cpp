@@ -36,7 +36,7 @@ TEST_F(School, ANameIsNeverTakenForAStatusString) {
   folder_.Write("feleves.plv", "LEA\nADA\nTOM\nB\n");
   Player& player = Start();
   LogIn(player, "ada");
-  EXPECT_TRUE(Shows(player, "je ne te connais pas."));
+  EXPECT_TRUE(Shows(player, "Je ne te connais pas."));
   player.Press({Down, Enter, Space, End, Enter});
   EXPECT_EQ(folder_.Read("feleves.plv"), "LEA\nADA\nTOM\nB\nADA\nAAB\n");
 
@@ -60,20 +60,22 @@ TEST_F(School, OnlyANewcomerWithASoundNameIsRegistered) {
 TEST_F(School, WhatFollowsAGapInTheListOutlivesEveryRewriteButTheReset) {
   OfferTitles(2);
   folder_.Write("module1.plv", "T1\nx\n0\ni\n0,1,1\n1\nfin\n1,0,1,3\n");
-  // Whole lines, as they were: not items, which would lose blanks and split or join at commas and quotes.
-  const std::string gap = "\n\n PAUL  \nDA\nX,Y\n\"DD,AA\n";
-  folder_.Write("feleves.plv", "LINA\nAD" + gap);
+  // Byte for byte from the blank line that ends the list: not items, which would lose blanks, blank lines at
+  // the end, and the line ends as they were, and split or join at commas and quotes.
+  const std::string gap = "\r\n  \r\n PAUL  \r\nDA\nX,Y\r\n\"DD,AA\r\n\r\n \r\n\r\n  ";
+  const auto pupils = [this] { return folder_.Files().ReadBytes("feleves.plv"); };
+  folder_.Files().Overwrite("feleves.plv", "LINA\r\nAD" + gap);
   LogIn(Start(), "lina");
   player_->Press(Enter);
-  EXPECT_EQ(folder_.Read("feleves.plv"), "LINA\nBD" + gap);
+  EXPECT_EQ(pupils(), "LINA\r\nBD" + gap);
 
   LogIn(Start(), "zoe");
   player_->Press({Down, Enter});
-  EXPECT_EQ(folder_.Read("feleves.plv"), "LINA\nBD\nZOE\nAA" + gap);
+  EXPECT_EQ(pupils(), "LINA\r\nBD\r\nZOE\r\nAA" + gap);
 
   OpenTeacherEntry(Start(), kChangeList);
   player_->Press({Enter, Enter});
-  EXPECT_EQ(folder_.Read("feleves.plv"), "ZOE\nAA" + gap);
+  EXPECT_EQ(pupils(), "ZOE\r\nAA" + gap);
   EXPECT_FALSE(folder_.Files().Exists("feleves.plv.abime"));
 
   OpenTeacherEntry(Start(), kChangeList);
