@@ -1,7 +1,6 @@
 #include "reading/series.h"
 
 #include "reading/layout.h"
-#include "toolkit/platform/failure.h"
 #include "toolkit/platform/text.h"
 
 namespace preau::reading {
@@ -60,18 +59,6 @@ ItemWriter CatalogueItems(const Catalogue& catalogue) {
   return items;
 }
 
-// The teacher is to hear why the catalogue failed: a failure here, in a folder just written to, says less.
-void PutBack(Folder& files, const std::string& file, const std::optional<std::string>& replaced) {
-  try {
-    if (replaced) {
-      files.Overwrite(file, *replaced);
-    } else {
-      files.Remove(file);
-    }
-  } catch (const RunFailure&) {
-  }
-}
-
 }  // namespace
 
 SeriesKind ReadSeriesKind(ItemReader& items) {
@@ -108,22 +95,12 @@ std::vector<std::string> LoadWordBank(Folder& files) {
   return files.Read(kWordBankFile, [](ItemReader& items) { return items.Strings(items.Integer(0), kLongestWord); });
 }
 
-// A new series is listed only once its file is written. If the catalogue cannot take it, the file goes back to
-// what it was, or away: a save that is reported as failed leaves nothing of itself.
+// A new series is listed only once its file is written, and a catalogue that cannot take it takes the file back.
 void SaveSeries(Folder& files, const Series& series, Catalogue catalogue) {
   const std::string file = SeriesFile(series.name);
   if (IndexOf(catalogue, series.name, &CatalogueEntry::name)) return files.Save(file, SeriesItems(series));
-
-  const std::optional<std::string> replaced =
-      files.Exists(file) ? std::optional(files.ReadBytes(file)) : std::nullopt;
-  files.Save(file, SeriesItems(series));
   catalogue.push_back({series.name, series.kind});
-  try {
-    files.Save(kCatalogueFile, CatalogueItems(catalogue));
-  } catch (const RunFailure&) {
-    PutBack(files, file, replaced);
-    throw;
-  }
+  files.SaveListed(file, SeriesItems(series), kCatalogueFile, CatalogueItems(catalogue));
 }
 
 }  // namespace preau::reading

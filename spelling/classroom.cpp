@@ -1,7 +1,6 @@
 #include "spelling/classroom.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "toolkit/school/names.h"
 
@@ -26,27 +25,14 @@ ListedExercise ReadListedExercise(ItemReader& items) {
   return {items.String(kColumnWidth), items.Line()};
 }
 
-void SaveExerciseList(Folder& files, const ExerciseList& exercises) {
+ItemWriter ExerciseListItems(const ExerciseList& exercises) {
   ItemWriter items;
   items.PrintNumber(Count(exercises));
   for (const auto& [file, description] : exercises) {
     items.PrintString(file);
     items.PrintLine(description);
   }
-  files.Save(kExercisesFile, items);
-}
-
-/// Nothing for a file that was not there.
-void PutBack(Folder& files, std::string_view name, const std::optional<std::string>& former) {
-  try {
-    if (former) {
-      files.Overwrite(name, *former);
-    } else {
-      files.Remove(name);
-    }
-  } catch (const RunFailure&) {
-    // The disk refuses this too: the teacher is told of the first failure, which is the one to mend.
-  }
+  return items;
 }
 
 }  // namespace
@@ -79,18 +65,9 @@ void SaveDesk(Folder& files, Classroom& classroom, const ListedExercise& listed)
   exercises.resize(std::max(Count(exercises), place + 1));
   exercises[place] = listed;
 
-  // The exercise goes first: whatever happens next, the list names no file that is missing. A list that cannot
-  // follow it takes the exercise file back to what it was, so that a failed save leaves nothing of itself.
+  // The exercise goes first: whatever happens next, the list names no file that is missing.
   Desk& desk = classroom.desk;
-  const std::optional<std::string> former =
-      files.Exists(listed.file) ? std::optional(files.ReadBytes(listed.file)) : std::nullopt;
-  SaveExercise(files, listed.file, desk.exercise);
-  try {
-    SaveExerciseList(files, exercises);
-  } catch (const RunFailure&) {
-    PutBack(files, listed.file, former);
-    throw;
-  }
+  files.SaveListed(listed.file, ExerciseItems(desk.exercise), kExercisesFile, ExerciseListItems(exercises));
   classroom.exercises = exercises;
   desk.listed = listed;
   desk.saved = desk.exercise;

@@ -90,7 +90,7 @@ std::optional<std::string> SentenceFault(std::string_view text, int gap_width) {
 
 Exercise LoadExercise(Folder& files, std::string_view file) { return files.Read(file, ReadExercise); }
 
-void SaveExercise(Folder& files, std::string_view file, const Exercise& exercise) {
+ItemWriter ExerciseItems(const Exercise& exercise) {
   ItemWriter items;
   items.WriteLine({std::to_string(Count(exercise.sentences)), exercise.HasRules() ? "1" : "0",
                    std::to_string(Count(exercise.answers))});
@@ -100,7 +100,7 @@ void SaveExercise(Folder& files, std::string_view file, const Exercise& exercise
     for (const Proposal& answer : exercise.answers) items.PrintLine(answer.rule);
   }
   for (const Sentence& sentence : exercise.sentences) items.PrintLine(sentence.Line());
-  files.Overwrite(file, items.Bytes());
+  return items;
 }
 
 }  // namespace preau::spelling

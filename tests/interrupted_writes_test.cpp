@@ -71,13 +71,24 @@ TEST_P(EveryProgram, ReportsASaveThatIsRefusedAtAnyStep) {
         return false;
       }});
       const auto player = Start(*folder);
+      // A save that fails may take back what it had written, and nothing else.
+      std::optional<Contents> before_save;
       for (const std::string& word : Split(scenario.keys)) {
-        if (!at_refusal) Play(*player, {word, ""});
+        if (at_refusal) break;
+        before_save = ContentsOf(*folder);
+        Play(*player, {word, ""});
       }
       if (!at_refusal) break;
       ASSERT_FALSE(player->Log().failures.empty()) << player->ScreenText();
       ASSERT_TRUE(player->Log().failures.front().ends_with("disque plein"));
-      ASSERT_TRUE(ContentsOf(*folder) == at_refusal) << "a file changed after the refusal";
+      const Contents after = ContentsOf(*folder);
+      std::string diff;
+      for (const auto& [name, bytes] : after) {
+        if (!before_save->contains(name) || before_save->at(name) != bytes) diff += name + " ";
+      }
+      for (const auto& [name, bytes] : *before_save)
+        if (!after.contains(name)) diff += "-" + name + " ";
+      ASSERT_TRUE(after == at_refusal || after == before_save) << "a file changed after the refusal " << diff;
     }
   }
 }

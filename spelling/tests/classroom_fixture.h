@@ -22,7 +22,7 @@ class InClass : public ProgramTest {
   /// Makes this exercise, ESSAI, the only one of the list.
   void Offer(const Exercise& exercise) {
     folder_.Write("nomexdem.mzk", "1\nESSAI\nPour essayer\n");
-    SaveExercise(folder_.Files(), "ESSAI", exercise);
+    folder_.Files().Save("ESSAI", ExerciseItems(exercise));
   }
 
   /// Sentences "Phrase N ... ici.", whose right answers are "et" and "est" in turn.

@@ -68,7 +68,7 @@ TEST_F(Content, EveryExerciseIsSound) {
       ExpectSound(exercise, sentence);
       EXPECT_TRUE(seen.insert(sentence.text).second) << ToUtf8(sentence.text) << " is there twice";
     }
-    SaveExercise(folder_.Files(), "COPIE", exercise);
+    folder_.Files().Save("COPIE", ExerciseItems(exercise));
     EXPECT_EQ(ToUtf8(folder_.Read("COPIE")), ToUtf8(folder_.Read(file))) << "lines beyond the counts";
   }
 }

@@ -109,6 +109,33 @@ void Folder::Save(std::string_view name, const ItemWriter& items) {
   Overwrite(name, items.Bytes());
 }
 
+void Folder::SaveListed(std::string_view name, const ItemWriter& items, std::string_view list,
+                        const ItemWriter& listing) {
+  const std::optional<std::string> former = Exists(name) ? std::optional(ReadBytes(name)) : std::nullopt;
+  Save(name, items);
+  try {
+    Save(list, listing);
+  } catch (const RunFailure&) {
+    if (!Holds(list, listing.Bytes())) {
+      try {
+        former ? Overwrite(name, *former) : Remove(name);
+      } catch (const RunFailure&) {
+        // The disk refuses this too: the failure to tell is the first one.
+      }
+    }
+    throw;
+  }
+}
+
+// A folder that cannot be synced after a file was renamed into it has the new file all the same.
+bool Folder::Holds(std::string_view name, std::string_view bytes) const {
+  try {
+    return ReadBytes(name) == bytes;
+  } catch (const RunFailure&) {
+    return false;
+  }
+}
+
 void Folder::Overwrite(std::string_view name, std::string_view bytes) {
   const std::string target = PathOf(name);
   const std::string temporary = path_ + "/." + ToUtf8(name) + ".tmp";

@@ -50,6 +50,9 @@ class Folder {
   /// Rewrites a file of results or settings. If one exists that was not last read to its end, nor written
   /// from here, it may hold what nobody else does: it is first copied aside, as NAME.abime.
   void Save(std::string_view name, const ItemWriter& items);
+  /// Saves a file, then the list that names it. If the list is not on the medium in the end, the file goes back
+  /// to what it held, or away: a save that is reported as failed leaves nothing of itself.
+  void SaveListed(std::string_view name, const ItemWriter& items, std::string_view list, const ItemWriter& listing);
   /// Rewrites a file whose old content is of no interest.
   void Overwrite(std::string_view name, std::string_view bytes);
   /// A file that is already gone is no failure.
@@ -72,6 +75,7 @@ class Folder {
   [[nodiscard]] std::optional<std::string> Find(std::string_view name) const;
   [[nodiscard]] Descriptor Open() const;
   void CopyAside(std::string_view name);
+  [[nodiscard]] bool Holds(std::string_view name, std::string_view bytes) const;
 
   std::string path_;
   std::set<std::string> understood_;
