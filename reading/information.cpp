@@ -142,18 +142,18 @@ void QuestionSeries(Machine& m, const Settings& s) {
 
 void OwnSeries(Machine& m, const Settings& s) {
   const int shipped = s.independent_series + s.stories + s.question_series;
-  ShowTopic(
-      m, " VOS SERIES DE PHRASES :", Rows{3, 10},
-      {
-          "",
-          "    Le logiciel peut gérer un maximum de 80 séries. Il en contient déjà"_cp + Number(shipped) + ".",
-          "",
-          "    Vous pourrez donc en créer"_cp + Number(kMostSeries - shipped) +
-              "pour vos besoins, ce qui représente"_cp,
-          "   " + Number(kMostSentences * (kMostSeries - shipped)) + "phrases. ",
-          "",
-          "    Si vous avez l'intention de tout remplir, je vous souhaite bon courage !",
-      });
+  ShowTopic(m, " VOS SERIES DE PHRASES :", Rows{3, 10},
+            {
+                "",
+                "    Le logiciel peut gérer un maximum de 80 séries. Il en contient déjà"_cp +
+                    SignedNumber(shipped) + ".",
+                "",
+                "    Vous pourrez donc en créer"_cp + Number(kMostSeries - shipped) +
+                    "pour vos besoins, ce qui représente"_cp,
+                "   " + Number(kMostSentences * (kMostSeries - shipped)) + "phrases. ",
+                "",
+                "    Si vous avez l'intention de tout remplir, je vous souhaite bon courage !",
+            });
 }
 
 void KindsOfSeries(Machine& m, const Settings& s) {
@@ -205,7 +205,7 @@ void Limits(Machine& m, const Settings& s) {
                 "",
                 " - Ce logiciel est modeste. Il a donc des capacités de stockage limitées."_cp,
                 "",
-                " - Le nombre d'élèves est limité à"_cp + Number(s.pupil_limit) + ".",
+                " - Le nombre d'élèves est limité à"_cp + SignedNumber(s.pupil_limit) + ".",
                 "     L'option < SUPPRIMER UN ELEVE > vous permet de faire de la place pour",
                 "     que de nouveaux élèves puissent travailler."_cp,
                 "",

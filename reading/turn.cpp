@@ -65,7 +65,7 @@ std::optional<Exercise> ChooseExercise(Machine& m, SeriesKind kind) {
 void AnnounceLevel(Machine& m, Exercise exercise, int level) {
   ShowPage(
       m, {Blanked{FullRows(20, 21), {kWhite, kRed}}, Cell{20, 1}, Unended{" EXERCICE CHOISI : "}, NameOf(exercise),
-          " Tu joueras au niveau " + Number(level) + ". Le niveau 9 est le plus difficile.", kKeyLine});
+          " Tu joueras au niveau" + SignedNumber(level) + ". Le niveau 9 est le plus difficile.", kKeyLine});
 }
 
 void SayNoMore(Machine& m, SeriesKind kind) {

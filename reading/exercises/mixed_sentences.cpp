@@ -92,7 +92,7 @@ void ShowFound(Machine& m, const Run& run, int number, std::string_view sentence
   const Ink ink = run.PlainInk();
   const int factor = run.Factor();
   const int col = run.IsWide() ? 59 : 30;
-  ShowPage(m, {Cleared{ink}, " Tu as trouvé la phrase No"_cp + Number(number) + ".", "", Ink{kYellow, ink.bg},
+  ShowPage(m, {Cleared{ink}, " Tu as trouvé la phrase No"_cp + SignedNumber(number) + ".", "", Ink{kYellow, ink.bg},
                PASCOUPE(sentence, run.Width())});
   BOX1(m, {Cols{28 * factor, run.IsWide() ? 70 : 39}, Rows{19, 24}}, ink);
   m.screen.Print({20, 30 * factor + 1}, "Score");

@@ -53,7 +53,7 @@ TEST_F(School, ANewPupilRisesAndIsFoundAgainAfterARestart) {
   next_day.Enter("marie-lou");
   EXPECT_TRUE(Shows(next_day, "Je te connais."));
   next_day.Enter();
-  EXPECT_TRUE(Shows(next_day, "Tu joueras au niveau  2 ."));
+  EXPECT_TRUE(Shows(next_day, "Tu joueras au niveau 2."));
 }
 
 TEST_F(School, NamesThatCannotBeKeptAndAFullClassAreRefused) {
