@@ -30,7 +30,7 @@ constexpr auto kLegend = std::to_array<PageItem>({
 
 /// Whether the pupil was added to the list.
 bool RegisterPupil(Machine& m, Classroom& classroom, const std::string& name) {
-  ShowPage(m, {"  , je ne te connais pas.", ""});
+  ShowPage(m, {"  Je ne te connais pas.", ""});
   if (Count(classroom.pupils) >= kMostPupils) {
     m.speaker.Beep();
     ShowPage(m, {"  Il y a déjà"_cp + Number(kMostPupils) + "élèves inscrits : impossible de t'inscrire."_cp,
