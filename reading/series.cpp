@@ -100,7 +100,7 @@ void SaveSeries(Folder& files, const Series& series, Catalogue catalogue) {
   const std::string file = SeriesFile(series.name);
   if (IndexOf(catalogue, series.name, &CatalogueEntry::name)) return files.Save(file, SeriesItems(series));
   catalogue.push_back({series.name, series.kind});
-  files.SaveListed(file, SeriesItems(series), kCatalogueFile, CatalogueItems(catalogue));
+  files.SaveListed(file, SeriesItems(series), Folder::Unread::KeptAside, kCatalogueFile, CatalogueItems(catalogue));
 }
 
 }  // namespace preau::reading

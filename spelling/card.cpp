@@ -20,7 +20,9 @@ Card LoadCard(Folder& files, std::string_view file) {
   });
 }
 
-void SaveCard(Folder& files, std::string_view file, const Card& card) {
+void SaveCard(Folder& files, std::string_view file, const Card& card) { files.Save(file, CardItems(card)); }
+
+ItemWriter CardItems(const Card& card) {
   ItemWriter items;
   items.PrintString(card.name);
   items.PrintNumber(Saturated(Count(card.results)));
@@ -29,7 +31,7 @@ void SaveCard(Folder& files, std::string_view file, const Card& card) {
     items.PrintNumber(result.finished ? 1 : 0);
     items.PrintNumber(Saturated(result.errors));
   }
-  files.Save(file, items);
+  return items;
 }
 
 }  // namespace preau::spelling

@@ -27,5 +27,7 @@ std::string CardFile(std::string_view pupil);
 
 Card LoadCard(Folder& files, std::string_view file);
 void SaveCard(Folder& files, std::string_view file, const Card& card);
+/// The card's file, as it is saved.
+ItemWriter CardItems(const Card& card);
 
 }  // namespace preau::spelling

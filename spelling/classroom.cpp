@@ -65,9 +65,11 @@ void SaveDesk(Folder& files, Classroom& classroom, const ListedExercise& listed)
   exercises.resize(std::max(Count(exercises), place + 1));
   exercises[place] = listed;
 
-  // The exercise goes first: whatever happens next, the list names no file that is missing.
+  // The exercise goes first: whatever happens next, the list names no file that is missing. The teacher has
+  // agreed to replace a file of that name, so no copy of it is kept.
   Desk& desk = classroom.desk;
-  files.SaveListed(listed.file, ExerciseItems(desk.exercise), kExercisesFile, ExerciseListItems(exercises));
+  files.SaveListed(listed.file, ExerciseItems(desk.exercise), Folder::Unread::Replaced, kExercisesFile,
+                   ExerciseListItems(exercises));
   classroom.exercises = exercises;
   desk.listed = listed;
   desk.saved = desk.exercise;

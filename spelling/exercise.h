@@ -62,7 +62,6 @@ struct Exercise {
 std::optional<std::string> SentenceFault(std::string_view text, int gap_width);
 
 Exercise LoadExercise(Folder& files, std::string_view file);
-/// Keeps no copy of a file of that name: the teacher has agreed to replace it.
 /// The file of an exercise, as it is saved.
 ItemWriter ExerciseItems(const Exercise& exercise);
 

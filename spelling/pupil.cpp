@@ -97,14 +97,18 @@ std::vector<std::string> AppendToDiskette(Machine& m, const std::string& name, c
   if (found.empty()) return {"Je ne trouve plus ta disquette : remets-la."};
   if (found.size() > 1) return {"Je trouve plusieurs disquettes : ne laisse que la tienne."};
   Folder diskette(found.front());
+  std::optional<Card> card;
   try {
-    std::optional<Card> card = OpenDisketteCard(diskette, name);
+    card = OpenDisketteCard(diskette, name);
     if (!card) return {kNotTheOwner, "Remets la tienne."};
     card->results.push_back(result);
     SaveCard(diskette, kDisketteCard, *card);
     return {};
   } catch (const RunFailure& failure) {
     m.Report(failure);
+    // A diskette pulled out just after the card was renamed on it holds the result: a second try would add it
+    // again.
+    if (card && diskette.Holds(kDisketteCard, CardItems(*card).Bytes())) return {};
     return {"Ta disquette est bien là, mais je n'ai pas pu y écrire :"_cp, failure.what()};
   }
 }

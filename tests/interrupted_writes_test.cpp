@@ -93,5 +93,39 @@ TEST_P(EveryProgram, ReportsASaveThatIsRefusedAtAnyStep) {
   }
 }
 
+// A file and the list that names it are saved as one, whichever step of the save fails, the sync of the folder
+// after a rename included: a save said to have failed leaves both files as they were, and no copy set aside.
+TEST(SaveListed, LeavesBothFilesOrNeither) {
+  for (int refused_step = 0;; ++refused_step) {
+    SCOPED_TRACE("step" + Number(refused_step));
+    ClassFolder folder;
+    folder.Write("LISTE.TXT", "ancienne liste\n");
+    folder.Write("FICHE.TXT", "fiche jamais lue\n");
+    const Contents before = ContentsOf(folder);
+    ItemWriter fiche;
+    fiche.PrintLine("nouvelle fiche");
+    ItemWriter liste;
+    liste.PrintLine("nouvelle liste");
+    int step = 0;
+    bool refused = false;
+    {
+      const DiskWatch watch({.on_change = [&] { return step++ != refused_step; }});
+      try {
+        Folder(folder.Path()).SaveListed("FICHE.TXT", fiche, Folder::Unread::KeptAside, "LISTE.TXT", liste);
+      } catch (const SaveFailure&) {
+        refused = true;
+      }
+    }
+    const Contents after = ContentsOf(folder);
+    if (!refused) {
+      EXPECT_EQ(after.at("FICHE.TXT"), fiche.Bytes());
+      EXPECT_EQ(after.at("LISTE.TXT"), liste.Bytes());
+      EXPECT_EQ(after.at("FICHE.TXT.abime"), "fiche jamais lue\r\n");
+      break;
+    }
+    EXPECT_EQ(after, before);
+  }
+}
+
 }  // namespace
 }  // namespace preau

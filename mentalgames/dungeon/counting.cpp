@@ -172,7 +172,7 @@ void PlayCountingMaze(Machine& m) {
   }
   ShowBombMessage(m, {kYellow, kLightMagenta},
                   {Cell{20, 3}, "  Bravo ! Tu as trouvé le premier jeu."_cp, Cell{23, 1},
-                   "  Pour continuer, appuyez sur une touche."});
+                   "  Pour continuer, appuie sur une touche."});
   m.keyboard.Wait();
 }
 

@@ -229,8 +229,10 @@ TEST_F(School, ANewSeriesThatCannotBeListedLeavesItsFileAsItWas) {
   // No file yet, then one that the catalogue does not list, which the new series replaces.
   for (const std::string old_file : {"", "1\n1\n\"Il\"\n\" dort.\"\n 0 \n\"\"\n 0 \n"}) {
     if (!old_file.empty()) folder_.Write("CONTE.TAV", old_file);
-    EXPECT_THROW(SaveSeries(folder_.Files(), series, catalogue), RunFailure);
+    Folder program_files(folder_.Path());
+    EXPECT_THROW(SaveSeries(program_files, series, catalogue), RunFailure);
     EXPECT_EQ(folder_.Files().Exists("CONTE.TAV") ? folder_.Read("CONTE.TAV") : "", old_file);
+    EXPECT_EQ(folder_.Files().List("*.abime"), std::vector<std::string>{});
   }
   std::filesystem::remove(catalogue_path);
   SaveSeries(folder_.Files(), series, catalogue);

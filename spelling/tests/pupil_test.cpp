@@ -4,6 +4,7 @@
 
 #include "spelling/progress.h"
 #include "spelling/tests/classroom_fixture.h"
+#include "spelling/tests/failing_sync.h"
 
 namespace preau::spelling {
 namespace {
@@ -244,7 +245,6 @@ TEST_F(Pupil, AResultKeptOffTheDisketteSaysWhyOnOneKeyLine) {
   Player& player = Start({.diskettes = {diskette.Path()}});
   Pick(1);
   Begin("lea");
-  const std::string leas = diskette.Read("mezka.res");
   // A folder stands where the diskette's new file would be written.
   const std::string blocker = diskette.Path() + "/.mezka.res.tmp";
   std::filesystem::create_directory(blocker);
@@ -269,6 +269,20 @@ TEST_F(Pupil, AResultKeptOffTheDisketteSaysWhyOnOneKeyLine) {
   player.Press(Escape);
   EXPECT_TRUE(Shows(player, "Exercice inachevé"_cp));
   EXPECT_EQ(diskette.Read("mezka.res"), "TOM\n0\n");
+}
+
+// The card was renamed on the diskette before the failure: trying again must not add the result a second time.
+TEST_F(Pupil, AResultThatReachedTheDisketteIsNotKeptTwice) {
+  Offer(Numbered(20));
+  ClassFolder diskette;
+  Player& player = Start({.diskettes = {diskette.Path()}});
+  Pick(1);
+  Begin("lea");
+  FailNextSyncOf(std::filesystem::canonical(diskette.Path()).string());
+  player.Press(Escape);
+  EXPECT_FALSE(Shows(player, "je n'ai pas pu y écrire"_cp));
+  EXPECT_EQ(Count(LoadCard(diskette.Files(), "mezka.res").results), 1);
+  EXPECT_EQ(player.Log().failures.size(), 1);
 }
 
 }  // namespace

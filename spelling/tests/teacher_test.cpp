@@ -161,6 +161,20 @@ TEST_F(Teacher, ASaveThatFailsLeavesNoneOfItsFilesBehind) {
   EXPECT_EQ(Count(LoadExerciseList(folder_.Files())), 2);
 }
 
+// The teacher has said yes to replacing the file: no copy of it is left behind.
+TEST_F(Teacher, AFileTheTeacherAgreesToReplaceIsNotCopiedAside) {
+  Offer(Numbered(20));
+  folder_.Write("AUTRE", "notes de la semaine\n");
+  Player& player = LoadFirst();
+  Pick(kSave);
+  player.Press({Backspace, Backspace, Backspace, Backspace, Backspace});
+  player.Enter("AUTRE");
+  EXPECT_TRUE(Shows(player, "Le remplacer ?"));
+  player.Press({Down, Enter, Enter});
+  EXPECT_TRUE(Shows(player, "L'exercice AUTRE est sauvegardé."_cp));
+  EXPECT_EQ(folder_.Files().List("*.abime"), std::vector<std::string>{});
+}
+
 TEST_F(Teacher, AWorkSheetTakesTheLastSentencesOrDrawsThem) {
   Exercise exercise = Numbered(12);
   exercise.answers.push_back({"..."});

@@ -105,29 +105,33 @@ std::string Folder::ReadBytes(std::string_view name) const {
 }
 
 void Folder::Save(std::string_view name, const ItemWriter& items) {
-  if (!understood_.contains(KeyFor(name)) && Exists(name)) CopyAside(name);
+  if (!understood_.contains(KeyFor(name)) && Exists(name)) Overwrite(AsideName(name), ReadBytes(name));
   Overwrite(name, items.Bytes());
 }
 
-void Folder::SaveListed(std::string_view name, const ItemWriter& items, std::string_view list,
+void Folder::SaveListed(std::string_view name, const ItemWriter& items, Unread unread, std::string_view list,
                         const ItemWriter& listing) {
-  const std::optional<std::string> former = Exists(name) ? std::optional(ReadBytes(name)) : std::nullopt;
-  Save(name, items);
-  try {
-    Save(list, listing);
-  } catch (const RunFailure&) {
-    if (!Holds(list, listing.Bytes())) {
-      try {
-        former ? Overwrite(name, *former) : Remove(name);
-      } catch (const RunFailure&) {
-        // The disk refuses this too: the failure to tell is the first one.
-      }
+  const std::optional<std::string> former = Former(name);
+  const std::optional<std::string> former_list = Former(list);
+  std::vector<std::string> copies;
+  const auto write = [&](std::string_view file, std::string_view bytes, const std::optional<std::string>& old,
+                         Unread unread_file) {
+    if (unread_file == Unread::KeptAside && old && !understood_.contains(KeyFor(file))) {
+      Overwrite(copies.emplace_back(AsideName(file)), *old);
     }
+    Overwrite(file, bytes);
+  };
+  try {
+    write(name, items.Bytes(), former, unread);
+    write(list, listing.Bytes(), former_list, Unread::KeptAside);
+  } catch (const RunFailure&) {
+    PutBack(list, former_list);
+    PutBack(name, former);
+    for (const std::string& copy : copies) PutBack(copy, std::nullopt);
     throw;
   }
 }
 
-// A folder that cannot be synced after a file was renamed into it has the new file all the same.
 bool Folder::Holds(std::string_view name, std::string_view bytes) const {
   try {
     return ReadBytes(name) == bytes;
@@ -212,11 +216,29 @@ Descriptor Folder::Open() const {
   return folder;
 }
 
-void Folder::CopyAside(std::string_view name) {
+std::string Folder::AsideName(std::string_view name) const {
   const std::string stem = std::string(name) + ".abime";
   std::string aside = stem;
   for (int copy = 2; Exists(aside); ++copy) aside = stem + std::to_string(copy);
-  Overwrite(aside, ReadBytes(name));
+  return aside;
+}
+
+// Only a failure that left the file otherwise than it was costs a write; one that the disk refuses too is
+// dropped, since the failure to tell is the first one.
+void Folder::PutBack(std::string_view name, const std::optional<std::string>& bytes) noexcept {
+  try {
+    if (!bytes) {
+      Remove(name);
+    } else if (!Holds(name, *bytes)) {
+      Overwrite(name, *bytes);
+    }
+  } catch (const RunFailure&) {
+    return;
+  }
+}
+
+std::optional<std::string> Folder::Former(std::string_view name) const {
+  return Exists(name) ? std::optional(ReadBytes(name)) : std::nullopt;
 }
 
 }  // namespace preau

@@ -50,15 +50,22 @@ class Folder {
   /// Rewrites a file of results or settings. If one exists that was not last read to its end, nor written
   /// from here, it may hold what nobody else does: it is first copied aside, as NAME.abime.
   void Save(std::string_view name, const ItemWriter& items);
-  /// Saves a file, then the list that names it. If the list is not on the medium in the end, the file goes back
-  /// to what it held, or away: a save that is reported as failed leaves nothing of itself.
-  void SaveListed(std::string_view name, const ItemWriter& items, std::string_view list, const ItemWriter& listing);
+  /// What a save does with a file of that name that this folder has not read to its end: the same as `Save`, or
+  /// replace it, when whoever asked for the save has agreed to that.
+  enum class Unread { KeptAside, Replaced };
+  /// Saves a file, then the list that names it, as one: when either fails, both go back to what they held, or
+  /// away, so that a save that is reported as failed leaves nothing of itself, a copy set aside included.
+  void SaveListed(std::string_view name, const ItemWriter& items, Unread unread, std::string_view list,
+                  const ItemWriter& listing);
   /// Rewrites a file whose old content is of no interest.
   void Overwrite(std::string_view name, std::string_view bytes);
   /// A file that is already gone is no failure.
   void Remove(std::string_view name);
 
   [[nodiscard]] bool Exists(std::string_view name) const { return Find(name).has_value(); }
+  /// Whether the file holds these very bytes. A folder that could not be synced after a file was renamed into it
+  /// holds the new file all the same: this tells whether a failed write took effect. False when it cannot be read.
+  [[nodiscard]] bool Holds(std::string_view name, std::string_view bytes) const;
   /// The files whose names match a pattern with at most one '*', in order.
   [[nodiscard]] std::vector<std::string> List(std::string_view pattern = "*") const;
 
@@ -74,8 +81,11 @@ class Folder {
   static std::string KeyFor(std::string_view name);
   [[nodiscard]] std::optional<std::string> Find(std::string_view name) const;
   [[nodiscard]] Descriptor Open() const;
-  void CopyAside(std::string_view name);
-  [[nodiscard]] bool Holds(std::string_view name, std::string_view bytes) const;
+  /// The first free name for a copy of a file that it does not understand.
+  [[nodiscard]] std::string AsideName(std::string_view name) const;
+  /// Puts a file back as it was, if it can: nothing stands for a file that was not there.
+  void PutBack(std::string_view name, const std::optional<std::string>& bytes) noexcept;
+  [[nodiscard]] std::optional<std::string> Former(std::string_view name) const;
 
   std::string path_;
   std::set<std::string> understood_;

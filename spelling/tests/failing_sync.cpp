@@ -1,0 +1,54 @@
+#include "spelling/tests/failing_sync.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <mutex>
+
+namespace preau::spelling {
+namespace {
+
+struct FailingFolder {
+  std::mutex mutex;
+  std::string path;
+};
+
+FailingFolder& Failing() {
+  static FailingFolder failing;
+  return failing;
+}
+
+// Whether this descriptor is the folder whose sync is to fail, which then syncs again as usual.
+bool FailsNow(int descriptor) {
+  std::array<char, 4096> path{};
+  const ssize_t length =
+      readlink(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), path.data(), path.size() - 1);
+  FailingFolder& failing = Failing();
+  const std::scoped_lock lock(failing.mutex);
+  if (failing.path.empty() || length <= 0 || std::string(path.data(), length) != failing.path) return false;
+  failing.path.clear();
+  return true;
+}
+
+}  // namespace
+
+void FailNextSyncOf(const std::string& folder) {
+  FailingFolder& failing = Failing();
+  const std::scoped_lock lock(failing.mutex);
+  failing.path = folder;
+}
+
+}  // namespace preau::spelling
+
+// Takes the place of the system's own in this test program.
+extern "C" int fsync(int descriptor) {
+  if (preau::spelling::FailsNow(descriptor)) {
+    errno = EIO;
+    return -1;
+  }
+  using System = int (*)(int);
+  static const auto system = reinterpret_cast<System>(dlsym(RTLD_NEXT, "fsync"));
+  return system(descriptor);
+}
