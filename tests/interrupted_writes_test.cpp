@@ -70,9 +70,9 @@ TEST_P(EveryProgram, ReportsASaveThatIsRefusedAtAnyStep) {
         at_refusal = ContentsOf(*folder);
         return false;
       }});
-      const auto player = Start(*folder);
       // A save that fails may take back what it had written, and nothing else.
-      std::optional<Contents> before_save;
+      Contents before_save = ContentsOf(*folder);
+      const auto player = Start(*folder);
       for (const std::string& word : Split(scenario.keys)) {
         if (at_refusal) break;
         before_save = ContentsOf(*folder);
@@ -82,13 +82,7 @@ TEST_P(EveryProgram, ReportsASaveThatIsRefusedAtAnyStep) {
       ASSERT_FALSE(player->Log().failures.empty()) << player->ScreenText();
       ASSERT_TRUE(player->Log().failures.front().ends_with("disque plein"));
       const Contents after = ContentsOf(*folder);
-      std::string diff;
-      for (const auto& [name, bytes] : after) {
-        if (!before_save->contains(name) || before_save->at(name) != bytes) diff += name + " ";
-      }
-      for (const auto& [name, bytes] : *before_save)
-        if (!after.contains(name)) diff += "-" + name + " ";
-      ASSERT_TRUE(after == at_refusal || after == before_save) << "a file changed after the refusal " << diff;
+      ASSERT_TRUE(after == at_refusal || after == before_save) << "a file changed after the refusal";
     }
   }
 }

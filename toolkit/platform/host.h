@@ -49,7 +49,7 @@ class Host {
   virtual std::optional<Key> AwaitKey(const Display& display, std::optional<Seconds> deadline) = 0;
   /// Takes a key that is already in the buffer. The screen-copy key never comes this way: it is an errand.
   virtual std::optional<Key> TakeKey() = 0;
-  /// Each errand once, in the order that they came.
+  /// Each errand once.
   virtual std::optional<Errand> TakeErrand() = 0;
 
   /// Starts a square wave and returns at once.

@@ -45,8 +45,9 @@ class Keyboard {
   /// Serves the errands that have come, and takes the line away once its time is up.
   void ServeErrands();
   void Say(const PrintNews& news);
-  /// The screen to show, and how long it stays as it is at most.
+  /// The screen to show: the program's, with the line over it while there is one.
   const Display& Look();
+  /// How long the screen may stay as it is: until the deadline, or until the line goes.
   [[nodiscard]] Seconds Until(Seconds deadline) const { return line_ ? std::min(deadline, line_->end) : deadline; }
 
   Host& host_;

@@ -98,8 +98,11 @@ bool PrintQueue::Send(const std::string& path) {
     if (fcntl(answer.Get(), F_SETFL, O_NONBLOCK) != 0) return false;
     shell = SpawnShell({"sh", "-c", kPrintScript, "preau", std::filesystem::absolute(path)}, to_us);
   }
+  if (!shell) return false;
   int status = 0;
-  if (!shell || waitpid(*shell, &status, 0) != *shell || status != 0) return false;
+  pid_t ended = 0;
+  while ((ended = waitpid(*shell, &status, 0)) < 0 && errno == EINTR) continue;
+  if (ended != *shell || status != 0) return false;
   jobs_.push_back({path, std::move(answer), {}});
   return true;
 }

@@ -60,8 +60,8 @@ void ScriptedHost::Sleep(const Display& display, Seconds until) {
 
 std::optional<Key> ScriptedHost::AwaitKey(const Display& display, std::optional<Seconds> deadline) {
   log_.scrolled = log_.scrolled || display.scrolls > 0;
-  while (keys_.empty()) {
-    if (!errands_.empty()) return std::nullopt;
+  // As in a window, an errand comes before the keys typed ahead.
+  while (errands_.empty() && keys_.empty()) {
     const Seconds reachable = stops_at_key_wait_ ? now_ : limit_;
     if (deadline && *deadline <= reachable && now_ <= limit_) {
       Reach(*deadline);
@@ -70,7 +70,7 @@ std::optional<Key> ScriptedHost::AwaitKey(const Display& display, std::optional<
     now_ = std::max(now_, reachable);
     Suspend(State::Waiting);
   }
-  return TakeKey();
+  return errands_.empty() ? TakeKey() : std::nullopt;
 }
 
 std::optional<Key> ScriptedHost::TakeKey() {

@@ -75,7 +75,8 @@ class WindowHost final : public Host {
   void LeaveShapeToSuccessor() const { view_.LeaveShapeToSuccessor(); }
 
  private:
-  // Sleeps until `until`, or until there is something to do: an event, a blink, the sound device to close.
+  // Sleeps until `until`, or until there is something to do: an event, a blink, the sound device to close, a look
+  // at whether the printer has answered.
   void ShowAndServe(const Display& display, Seconds until) {
     const Seconds now = Now();
     const double halves = std::floor(now / kHalfBlink);
