@@ -121,5 +121,44 @@ TEST(SaveListed, LeavesBothFilesOrNeither) {
   }
 }
 
+// A disk that fails after a rename may refuse the put-back too, at any of its steps: what could not be put back
+// keeps its copy, and a list that could not be put back names a file that is there.
+TEST(SaveListed, KeepsTheCopiesOfWhatItCouldNotPutBack) {
+  ItemWriter fiche;
+  fiche.PrintLine("nouvelle fiche");
+  ItemWriter liste;
+  liste.PrintLine("nouvelle liste");
+  for (int first = 0;; ++first) {
+    for (int second = first + 1;; ++second) {
+      SCOPED_TRACE("steps" + Number(first) + Number(second));
+      ClassFolder folder;
+      folder.Write("LISTE.TXT", "ancienne liste\n");
+      folder.Write("FICHE.TXT", "fiche jamais lue\n");
+      const Contents before = ContentsOf(folder);
+      int step = 0;
+      try {
+        const DiskWatch watch({.on_change = [&] {
+          const int now = step++;
+          return now != first && now != second;
+        }});
+        Folder(folder.Path()).SaveListed("FICHE.TXT", fiche, Folder::Unread::KeptAside, "LISTE.TXT", liste);
+        return;
+      } catch (const SaveFailure&) {
+      }
+      const Contents after = ContentsOf(folder);
+      for (const auto& [name, bytes] : before) {
+        const auto kept = [&, &name = name, &bytes = bytes](const auto& file) {
+          return file.first.starts_with(name) && file.second == bytes;
+        };
+        EXPECT_TRUE(std::ranges::any_of(after, kept)) << name << " is lost";
+      }
+      if (after.at("LISTE.TXT") == liste.Bytes()) {
+        EXPECT_EQ(after.at("FICHE.TXT"), fiche.Bytes());
+      }
+      if (step <= second) break;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace preau

@@ -113,6 +113,7 @@ void Folder::SaveListed(std::string_view name, const ItemWriter& items, Unread u
                         const ItemWriter& listing) {
   const std::optional<std::string> former = Former(name);
   const std::optional<std::string> former_list = Former(list);
+  const std::set<std::string> understood = understood_;
   std::vector<std::string> copies;
   const auto write = [&](std::string_view file, std::string_view bytes, const std::optional<std::string>& old,
                          Unread unread_file) {
@@ -125,9 +126,12 @@ void Folder::SaveListed(std::string_view name, const ItemWriter& items, Unread u
     write(name, items.Bytes(), former, unread);
     write(list, listing.Bytes(), former_list, Unread::KeptAside);
   } catch (const RunFailure&) {
-    PutBack(list, former_list);
-    PutBack(name, former);
-    for (const std::string& copy : copies) PutBack(copy, std::nullopt);
+    // A list that stays new names a file that must stay, and a copy goes only once what it copies is back.
+    if (PutBack(list, former_list) && PutBack(name, former)) {
+      for (const std::string& copy : copies) PutBack(copy, std::nullopt);
+    }
+    // What was put back is as unread as it was.
+    understood_ = understood;
     throw;
   }
 }
@@ -225,15 +229,16 @@ std::string Folder::AsideName(std::string_view name) const {
 
 // Only a failure that left the file otherwise than it was costs a write; one that the disk refuses too is
 // dropped, since the failure to tell is the first one.
-void Folder::PutBack(std::string_view name, const std::optional<std::string>& bytes) noexcept {
+bool Folder::PutBack(std::string_view name, const std::optional<std::string>& bytes) noexcept {
   try {
     if (!bytes) {
       Remove(name);
     } else if (!Holds(name, *bytes)) {
       Overwrite(name, *bytes);
     }
+    return true;
   } catch (const RunFailure&) {
-    return;
+    return false;
   }
 }
 

@@ -83,8 +83,8 @@ class Folder {
   [[nodiscard]] Descriptor Open() const;
   /// The first free name for a copy of a file that it does not understand.
   [[nodiscard]] std::string AsideName(std::string_view name) const;
-  /// Puts a file back as it was, if it can: nothing stands for a file that was not there.
-  void PutBack(std::string_view name, const std::optional<std::string>& bytes) noexcept;
+  /// Puts a file back as it was, if it can: nothing stands for a file that was not there. False when it could not.
+  bool PutBack(std::string_view name, const std::optional<std::string>& bytes) noexcept;
   [[nodiscard]] std::optional<std::string> Former(std::string_view name) const;
 
   std::string path_;

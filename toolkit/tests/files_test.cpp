@@ -70,6 +70,21 @@ TEST(Folder, AFileThatWasNotReadWholeIsCopiedAsideOnce) {
   EXPECT_EQ(files.ReadBytes("bad.abime"), "x, a year of work");
 }
 
+// The save put the unread file back as it was: saving again still keeps a copy of it.
+TEST(Folder, AFilePutBackAfterAFailedSaveIsStillCopiedAside) {
+  ClassFolder folder;
+  folder.Write("FICHE", "a year of work");
+  Folder files(folder.Path());
+  // A folder in the way of the list's new file, since nothing keeps root from writing to a file.
+  const std::string blocker = folder.Path() + "/.LISTE.tmp";
+  std::filesystem::create_directory(blocker);
+  EXPECT_THROW(files.SaveListed("FICHE", {}, Folder::Unread::KeptAside, "LISTE", {}), RunFailure);
+  std::filesystem::remove(blocker);
+  files.SaveListed("FICHE", {}, Folder::Unread::KeptAside, "LISTE", {});
+  EXPECT_EQ(files.List(), (Names{"FICHE", "FICHE.abime", "LISTE"}));
+  EXPECT_EQ(folder.Read("FICHE.abime"), "a year of work");
+}
+
 TEST(Folder, WhatIsSavedInASharedFolderStaysShared) {
   using std::filesystem::perms;
   ClassFolder folder;
