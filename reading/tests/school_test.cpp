@@ -218,14 +218,13 @@ TEST_F(School, TheUtilityDropsAnEmptiedMiddleAndAsksOnlyBeforeLosingWork) {
   EXPECT_EQ(kept.Wording(kept.middles.at(0)), "Ce soir, Bob dort sur le mur du vieux jardin.");
 }
 
-// A folder in the way of the catalogue, since nothing keeps root from writing to a file.
+// A folder in the way of the catalogue's new file, since nothing keeps root from writing to a file.
 TEST_F(School, ANewSeriesThatCannotBeListedLeavesItsFileAsItWas) {
   const Series series{
       "CONTE", SeriesKind::Story, {{"Ce soir,", {" Bob"}, " dort sur le mur du vieux jardin.", {}}}};
   const Catalogue catalogue = {{"EAU", SeriesKind::Independent}};
-  const std::string catalogue_path = folder_.Files().PathOf(kCatalogueFile);
-  std::filesystem::remove(catalogue_path);
-  std::filesystem::create_directory(catalogue_path);
+  const std::string blocker = folder_.Path() + "/." + kCatalogueFile + ".tmp";
+  std::filesystem::create_directory(blocker);
   // No file yet, then one that the catalogue does not list, which the new series replaces.
   for (const std::string old_file : {"", "1\n1\n\"Il\"\n\" dort.\"\n 0 \n\"\"\n 0 \n"}) {
     if (!old_file.empty()) folder_.Write("CONTE.TAV", old_file);
@@ -234,7 +233,7 @@ TEST_F(School, ANewSeriesThatCannotBeListedLeavesItsFileAsItWas) {
     EXPECT_EQ(folder_.Files().Exists("CONTE.TAV") ? folder_.Read("CONTE.TAV") : "", old_file);
     EXPECT_EQ(folder_.Files().List("*.abime"), std::vector<std::string>{});
   }
-  std::filesystem::remove(catalogue_path);
+  std::filesystem::remove(blocker);
   SaveSeries(folder_.Files(), series, catalogue);
   EXPECT_EQ(Count(LoadCatalogue(folder_.Files()).value()), 2);
   EXPECT_EQ(LoadSeries(folder_.Files(), "CONTE").sentences, series.sentences);
