@@ -91,24 +91,27 @@ std::optional<Card> OpenDisketteCard(Folder& diskette, const std::string& name) 
 }
 
 /// Nothing once the result is on the diskette; otherwise what keeps it off, in words for the pupil. The diskette
-/// may have been pulled out, swapped or mounted elsewhere during the work: it is looked for again.
-std::vector<std::string> AppendToDiskette(Machine& m, const std::string& name, const ResultRecord& result) {
+/// may have been pulled out, swapped or mounted elsewhere during the work: it is looked for again. A card that
+/// reached it although its write failed, as when the diskette is pulled out just after the rename, is not written
+/// again: `last_try` holds the card as it was last sent.
+std::vector<std::string> AppendToDiskette(Machine& m, const std::string& name, const ResultRecord& result,
+                                          std::string& last_try) {
   const std::vector<std::string> found = m.Diskettes();
   if (found.empty()) return {"Je ne trouve plus ta disquette : remets-la."};
   if (found.size() > 1) return {"Je trouve plusieurs disquettes : ne laisse que la tienne."};
   Folder diskette(found.front());
-  std::optional<Card> card;
+  const auto reached = [&] { return !last_try.empty() && diskette.Holds(kDisketteCard, last_try); };
   try {
-    card = OpenDisketteCard(diskette, name);
+    if (reached()) return {};
+    std::optional<Card> card = OpenDisketteCard(diskette, name);
     if (!card) return {kNotTheOwner, "Remets la tienne."};
     card->results.push_back(result);
+    last_try = CardItems(*card).Bytes();
     SaveCard(diskette, kDisketteCard, *card);
     return {};
   } catch (const RunFailure& failure) {
     m.Report(failure);
-    // A diskette pulled out just after the card was renamed on it holds the result: a second try would add it
-    // again.
-    if (card && diskette.Holds(kDisketteCard, CardItems(*card).Bytes())) return {};
+    if (reached()) return {};
     return {"Ta disquette est bien là, mais je n'ai pas pu y écrire :"_cp, failure.what()};
   }
 }
@@ -123,8 +126,9 @@ constexpr KeyPrompt kRetryLine{
     .stir = kKeyLine.stir};
 
 void KeepOnDiskette(Machine& m, const std::string& name, const ResultRecord& result) {
-  for (std::vector<std::string> trouble = AppendToDiskette(m, name, result); !trouble.empty();
-       trouble = AppendToDiskette(m, name, result)) {
+  std::string last_try;
+  for (std::vector<std::string> trouble = AppendToDiskette(m, name, result, last_try); !trouble.empty();
+       trouble = AppendToDiskette(m, name, result, last_try)) {
     m.speaker.Beep();
     ShowPage(m, {Cleared{kWhiteInk}, "", " Je n'ai pas pu écrire ton résultat sur ta disquette."_cp, ""});
     for (const std::string& paragraph : trouble) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <mutex>
+#include <utility>
 
 namespace preau::spelling {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 struct FailingFolder {
   std::mutex mutex;
   std::string path;
+  std::function<void()> meanwhile;
 };
 
 FailingFolder& Failing() {
@@ -29,15 +31,17 @@ bool FailsNow(int descriptor) {
   const std::scoped_lock lock(failing.mutex);
   if (failing.path.empty() || length <= 0 || std::string(path.data(), length) != failing.path) return false;
   failing.path.clear();
+  failing.meanwhile();
   return true;
 }
 
 }  // namespace
 
-void FailNextSyncOf(const std::string& folder) {
+void FailNextSyncOf(const std::string& folder, std::function<void()> meanwhile) {
   FailingFolder& failing = Failing();
   const std::scoped_lock lock(failing.mutex);
   failing.path = folder;
+  failing.meanwhile = std::move(meanwhile);
 }
 
 }  // namespace preau::spelling
@@ -49,6 +53,6 @@ extern "C" int fsync(int descriptor) {
     return -1;
   }
   using System = int (*)(int);
-  static const auto system = reinterpret_cast<System>(dlsym(RTLD_NEXT, "fsync"));
-  return system(descriptor);
+  static const auto real_fsync = reinterpret_cast<System>(dlsym(RTLD_NEXT, "fsync"));
+  return real_fsync(descriptor);
 }

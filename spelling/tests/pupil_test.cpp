@@ -278,11 +278,25 @@ TEST_F(Pupil, AResultThatReachedTheDisketteIsNotKeptTwice) {
   Player& player = Start({.diskettes = {diskette.Path()}});
   Pick(1);
   Begin("lea");
-  FailNextSyncOf(std::filesystem::canonical(diskette.Path()).string());
+  const std::string folder = std::filesystem::canonical(diskette.Path()).string();
+  FailNextSyncOf(folder);
   player.Press(Escape);
   EXPECT_FALSE(Shows(player, "je n'ai pas pu y écrire"_cp));
   EXPECT_EQ(Count(LoadCard(diskette.Files(), "mezka.res").results), 1);
   EXPECT_EQ(player.Log().failures.size(), 1);
+
+  // Pulled out at that very moment, it cannot be read back: once it is in place again, the result is found there.
+  Player& again = Start({.diskettes = {diskette.Path()}});
+  Pick(1);
+  Begin("lea");
+  const std::string card = folder + "/mezka.res";
+  FailNextSyncOf(folder, [&] { std::filesystem::rename(card, card + ".out"); });
+  again.Press(Escape);
+  EXPECT_TRUE(Shows(again, "je n'ai pas pu y écrire"_cp));
+  std::filesystem::rename(card + ".out", card);
+  again.Press(Space);
+  EXPECT_FALSE(Shows(again, "je n'ai pas pu y écrire"_cp));
+  EXPECT_EQ(Count(LoadCard(diskette.Files(), "mezka.res").results), 2);
 }
 
 }  // namespace
