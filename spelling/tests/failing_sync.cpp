@@ -17,6 +17,7 @@ struct FailingFolder {
   std::function<void()> meanwhile;
 };
 
+// The system's fsync takes no context, so the folder whose sync fails is this test program's one global.
 FailingFolder& Failing() {
   static FailingFolder failing;
   return failing;
