@@ -160,5 +160,33 @@ TEST(SaveListed, KeepsTheCopiesOfWhatItCouldNotPutBack) {
   }
 }
 
+// The list went back, but its folder could not be synced after that rename: it is back all the same, so the file
+// must go back too, or the old list would stand beside the new file.
+TEST(SaveListed, PutsTheFileBackOnceTheListIsBackUnsynced) {
+  ClassFolder folder;
+  folder.Write("LISTE.TXT", "ancienne liste\n");
+  folder.Write("FICHE.TXT", "fiche jamais lue\n");
+  const Contents before = ContentsOf(folder);
+  ItemWriter fiche;
+  fiche.PrintLine("nouvelle fiche");
+  ItemWriter liste;
+  liste.PrintLine("nouvelle liste");
+  // The first step once a list is renamed into place is the sync of its folder: refused for the new list, then
+  // for the former one.
+  std::string refused_for = liste.Bytes();
+  {
+    const DiskWatch watch({.on_change = [&] {
+      if (refused_for.empty() || !folder.Files().Holds("LISTE.TXT", refused_for)) return true;
+      refused_for = refused_for == liste.Bytes() ? before.at("LISTE.TXT") : "";
+      return false;
+    }});
+    EXPECT_THROW(
+        Folder(folder.Path()).SaveListed("FICHE.TXT", fiche, Folder::Unread::KeptAside, "LISTE.TXT", liste),
+        SaveFailure);
+  }
+  EXPECT_EQ(refused_for, "");
+  EXPECT_EQ(ContentsOf(folder), before);
+}
+
 }  // namespace
 }  // namespace preau

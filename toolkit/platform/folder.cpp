@@ -228,7 +228,8 @@ std::string Folder::AsideName(std::string_view name) const {
 }
 
 // Only a failure that left the file otherwise than it was costs a write; one that the disk refuses too is
-// dropped, since the failure to tell is the first one.
+// dropped, since the failure to tell is the first one. A put-back whose folder could not be synced is done all the
+// same.
 bool Folder::PutBack(std::string_view name, const std::optional<std::string>& bytes) noexcept {
   try {
     if (!bytes) {
@@ -238,7 +239,7 @@ bool Folder::PutBack(std::string_view name, const std::optional<std::string>& by
     }
     return true;
   } catch (const RunFailure&) {
-    return false;
+    return bytes ? Holds(name, *bytes) : !Exists(name);
   }
 }
 
