@@ -87,73 +87,76 @@ TEST_P(EveryProgram, ReportsASaveThatIsRefusedAtAnyStep) {
   }
 }
 
+// A card and the list that names it, each holding what was there before this save, and the save itself.
+struct ListedSave {
+  ListedSave() {
+    folder.Write("LISTE.TXT", "ancienne liste\n");
+    folder.Write("FICHE.TXT", "fiche jamais lue\n");
+    before = ContentsOf(folder);
+    card.PrintLine("nouvelle fiche");
+    list.PrintLine("nouvelle liste");
+  }
+  void Run() { Folder(folder.Path()).SaveListed("FICHE.TXT", card, Folder::Unread::KeptAside, "LISTE.TXT", list); }
+
+  ClassFolder folder;
+  Contents before;
+  ItemWriter card;
+  ItemWriter list;
+};
+
 // A file and the list that names it are saved as one, whichever step of the save fails, the sync of the folder
 // after a rename included: a save said to have failed leaves both files as they were, and no copy set aside.
 TEST(SaveListed, LeavesBothFilesOrNeither) {
   for (int refused_step = 0;; ++refused_step) {
     SCOPED_TRACE("step" + Number(refused_step));
-    ClassFolder folder;
-    folder.Write("LISTE.TXT", "ancienne liste\n");
-    folder.Write("FICHE.TXT", "fiche jamais lue\n");
-    const Contents before = ContentsOf(folder);
-    ItemWriter fiche;
-    fiche.PrintLine("nouvelle fiche");
-    ItemWriter liste;
-    liste.PrintLine("nouvelle liste");
+    ListedSave save;
     int step = 0;
     bool refused = false;
     {
       const DiskWatch watch({.on_change = [&] { return step++ != refused_step; }});
       try {
-        Folder(folder.Path()).SaveListed("FICHE.TXT", fiche, Folder::Unread::KeptAside, "LISTE.TXT", liste);
+        save.Run();
       } catch (const SaveFailure&) {
         refused = true;
       }
     }
-    const Contents after = ContentsOf(folder);
+    const Contents after = ContentsOf(save.folder);
     if (!refused) {
-      EXPECT_EQ(after.at("FICHE.TXT"), fiche.Bytes());
-      EXPECT_EQ(after.at("LISTE.TXT"), liste.Bytes());
+      EXPECT_EQ(after.at("FICHE.TXT"), save.card.Bytes());
+      EXPECT_EQ(after.at("LISTE.TXT"), save.list.Bytes());
       EXPECT_EQ(after.at("FICHE.TXT.abime"), "fiche jamais lue\r\n");
       break;
     }
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(after, save.before);
   }
 }
 
 // A disk that fails after a rename may refuse the put-back too, at any of its steps: what could not be put back
 // keeps its copy, and a list that could not be put back names a file that is there.
 TEST(SaveListed, KeepsTheCopiesOfWhatItCouldNotPutBack) {
-  ItemWriter fiche;
-  fiche.PrintLine("nouvelle fiche");
-  ItemWriter liste;
-  liste.PrintLine("nouvelle liste");
   for (int first = 0;; ++first) {
     for (int second = first + 1;; ++second) {
       SCOPED_TRACE("steps" + Number(first) + Number(second));
-      ClassFolder folder;
-      folder.Write("LISTE.TXT", "ancienne liste\n");
-      folder.Write("FICHE.TXT", "fiche jamais lue\n");
-      const Contents before = ContentsOf(folder);
+      ListedSave save;
       int step = 0;
       try {
         const DiskWatch watch({.on_change = [&] {
           const int now = step++;
           return now != first && now != second;
         }});
-        Folder(folder.Path()).SaveListed("FICHE.TXT", fiche, Folder::Unread::KeptAside, "LISTE.TXT", liste);
+        save.Run();
         return;
       } catch (const SaveFailure&) {
       }
-      const Contents after = ContentsOf(folder);
-      for (const auto& [name, bytes] : before) {
+      const Contents after = ContentsOf(save.folder);
+      for (const auto& [name, bytes] : save.before) {
         const auto kept = [&, &name = name, &bytes = bytes](const auto& file) {
           return file.first.starts_with(name) && file.second == bytes;
         };
         EXPECT_TRUE(std::ranges::any_of(after, kept)) << name << " is lost";
       }
-      if (after.at("LISTE.TXT") == liste.Bytes()) {
-        EXPECT_EQ(after.at("FICHE.TXT"), fiche.Bytes());
+      if (after.at("LISTE.TXT") == save.list.Bytes()) {
+        EXPECT_EQ(after.at("FICHE.TXT"), save.card.Bytes());
       }
       if (step <= second) break;
     }
@@ -163,29 +166,20 @@ TEST(SaveListed, KeepsTheCopiesOfWhatItCouldNotPutBack) {
 // The list went back, but its folder could not be synced after that rename: it is back all the same, so the file
 // must go back too, or the old list would stand beside the new file.
 TEST(SaveListed, PutsTheFileBackOnceTheListIsBackUnsynced) {
-  ClassFolder folder;
-  folder.Write("LISTE.TXT", "ancienne liste\n");
-  folder.Write("FICHE.TXT", "fiche jamais lue\n");
-  const Contents before = ContentsOf(folder);
-  ItemWriter fiche;
-  fiche.PrintLine("nouvelle fiche");
-  ItemWriter liste;
-  liste.PrintLine("nouvelle liste");
+  ListedSave save;
   // The first step once a list is renamed into place is the sync of its folder: refused for the new list, then
   // for the former one.
-  std::string refused_for = liste.Bytes();
+  std::string refused_for = save.list.Bytes();
   {
     const DiskWatch watch({.on_change = [&] {
-      if (refused_for.empty() || !folder.Files().Holds("LISTE.TXT", refused_for)) return true;
-      refused_for = refused_for == liste.Bytes() ? before.at("LISTE.TXT") : "";
+      if (refused_for.empty() || !save.folder.Files().Holds("LISTE.TXT", refused_for)) return true;
+      refused_for = refused_for == save.list.Bytes() ? save.before.at("LISTE.TXT") : "";
       return false;
     }});
-    EXPECT_THROW(
-        Folder(folder.Path()).SaveListed("FICHE.TXT", fiche, Folder::Unread::KeptAside, "LISTE.TXT", liste),
-        SaveFailure);
+    EXPECT_THROW(save.Run(), SaveFailure);
   }
   EXPECT_EQ(refused_for, "");
-  EXPECT_EQ(ContentsOf(folder), before);
+  EXPECT_EQ(ContentsOf(save.folder), save.before);
 }
 
 }  // namespace

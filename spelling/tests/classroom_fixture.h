@@ -41,6 +41,14 @@ class InClass : public ProgramTest {
     for (const std::string_view line : {{}, name, {}}) player_->Enter(line);
   }
 
+  /// A fresh start on a class that keeps its results on this diskette, up to LEA's first sentence.
+  Player& BeginOnDiskette(const ClassFolder& diskette) {
+    Player& player = Start({.diskettes = {diskette.Path()}});
+    Pick(1);
+    Begin("lea");
+    return player;
+  }
+
   const Sentence& OnShow(const Exercise& exercise) {
     const auto shown = Split(player_->Row(3) + player_->Row(5) + player_->Row(7));
     const auto found = std::ranges::find(exercise.sentences, shown, [&](const Sentence& sentence) {

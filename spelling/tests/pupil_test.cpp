@@ -215,9 +215,7 @@ TEST_F(Pupil, ADisketteKeepsTheResultsOfItsOwnerOnly) {
   EXPECT_TRUE(Shows(*player_, "Je ne trouve pas ta disquette."));
 
   ClassFolder diskette;
-  Player& player = Start({.diskettes = {diskette.Path()}});
-  Pick(1);
-  Begin("lea");
+  Player& player = BeginOnDiskette(diskette);
   player.Press({Escape, Space, Enter});
   player.Enter("tom");
   EXPECT_TRUE(Shows(player, "Le nom que tu as écrit n'est pas celui de la disquette."_cp));
@@ -242,9 +240,7 @@ TEST_F(Pupil, ADisketteKeepsTheResultsOfItsOwnerOnly) {
 TEST_F(Pupil, AResultKeptOffTheDisketteSaysWhyOnOneKeyLine) {
   Offer(Numbered(20));
   ClassFolder diskette;
-  Player& player = Start({.diskettes = {diskette.Path()}});
-  Pick(1);
-  Begin("lea");
+  Player& player = BeginOnDiskette(diskette);
   // A folder stands where the diskette's new file would be written.
   const std::string blocker = diskette.Path() + "/.mezka.res.tmp";
   std::filesystem::create_directory(blocker);
@@ -275,9 +271,7 @@ TEST_F(Pupil, AResultKeptOffTheDisketteSaysWhyOnOneKeyLine) {
 TEST_F(Pupil, AResultThatReachedTheDisketteIsNotKeptTwice) {
   Offer(Numbered(20));
   ClassFolder diskette;
-  Player& player = Start({.diskettes = {diskette.Path()}});
-  Pick(1);
-  Begin("lea");
+  Player& player = BeginOnDiskette(diskette);
   const std::string folder = std::filesystem::canonical(diskette.Path()).string();
   FailNextSyncOf(folder);
   player.Press(Escape);
@@ -286,9 +280,7 @@ TEST_F(Pupil, AResultThatReachedTheDisketteIsNotKeptTwice) {
   EXPECT_EQ(player.Log().failures.size(), 1);
 
   // Pulled out at that very moment, it cannot be read back: once it is in place again, the result is found there.
-  Player& again = Start({.diskettes = {diskette.Path()}});
-  Pick(1);
-  Begin("lea");
+  Player& again = BeginOnDiskette(diskette);
   const std::string card = folder + "/mezka.res";
   FailNextSyncOf(folder, [&] { std::filesystem::rename(card, card + ".out"); });
   again.Press(Escape);
