@@ -23,7 +23,7 @@ void SayWhatFailed(Machine& m, const Notices& notices, const std::exception_ptr&
     // Pupil or teacher: whoever reads it, the words suit them.
     ShowForAWhile(m, notices.pupil, {"Je n'ai pas pu enregistrer."_cp, not_saved.what()}, 6s);
   } catch (const PrintFailure& not_printed) {
-    ShowForAWhile(m, notices.teacher, {"L'impression n'a pas pu se faire."_cp, not_printed.what()}, 6s);
+    SayNotPrinted(m, notices.teacher, not_printed);
   } catch (const RunFailure&) {
     // The program's own message is enough.
   }

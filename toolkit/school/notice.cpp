@@ -45,4 +45,19 @@ void ShowForAWhile(Machine& m, const NoticeLook& look, const std::vector<std::st
   m.screen.Clear(before);
 }
 
+bool PrintOrSay(Machine& m, const NoticeLook& look, const Paper& paper) {
+  try {
+    m.printer.Print(paper);
+    return true;
+  } catch (const PrintFailure& failure) {
+    m.Report(failure);
+    SayNotPrinted(m, look, failure);
+    return false;
+  }
+}
+
+void SayNotPrinted(Machine& m, const NoticeLook& look, const PrintFailure& failure) {
+  ShowForAWhile(m, look, {"L'impression n'a pas pu se faire."_cp, failure.what()}, 6s);
+}
+
 }  // namespace preau

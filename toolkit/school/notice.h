@@ -31,4 +31,11 @@ void ShowWarning(Machine& m, const NoticeLook& look, const std::vector<std::stri
 /// Waits for no key, and drops those pressed meanwhile. The screen is then cleared, as after the others.
 void ShowForAWhile(Machine& m, const NoticeLook& look, const std::vector<std::string>& paragraphs, Seconds length);
 
+/// Prints the job. One that cannot be saved is reported, and said for a while as the main loop says it; the
+/// program then goes on. False when it failed.
+bool PrintOrSay(Machine& m, const NoticeLook& look, const Paper& paper);
+
+/// What the teacher reads when a job could not be saved.
+void SayNotPrinted(Machine& m, const NoticeLook& look, const PrintFailure& failure);
+
 }  // namespace preau
