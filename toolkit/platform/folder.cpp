@@ -29,6 +29,7 @@ std::string Cause(int error) {
     case EROFS: return "disque protégé en écriture"_cp;
     case ENOSPC:
     case EDQUOT: return "disque plein";
+    case EISDIR: return "c'est un dossier, pas un fichier";
     default: return "erreur du disque, code" + SignedNumber(error);
   }
 }

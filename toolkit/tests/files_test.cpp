@@ -57,6 +57,20 @@ TEST(Folder, MatchesNamesInAnyCaseAndStaysInside) {
   folder.Files().Remove("absent");
 }
 
+TEST(Folder, AFileNameTakenByAFolderIsSaidInWords) {
+  ClassFolder folder;
+  std::filesystem::create_directory(folder.Path() + "/feleves.plv");
+  for (const auto& use : std::initializer_list<std::function<void()>>{
+           [&] { (void)folder.Files().ReadBytes("feleves.plv"); }, [&] { folder.Write("feleves.plv", "x"); }}) {
+    try {
+      use();
+      ADD_FAILURE() << "no failure";
+    } catch (const RunFailure& failure) {
+      EXPECT_STREQ(failure.what(), "feleves.plv : c'est un dossier, pas un fichier");
+    }
+  }
+}
+
 TEST(Folder, AFileThatWasNotReadWholeIsCopiedAsideOnce) {
   const ClassFolder folder;
   Folder(folder.Path()).Overwrite("good", "1");
