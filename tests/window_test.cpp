@@ -43,11 +43,30 @@ class Window : public ::testing::Test {
     // Stand-ins for the system's commands, alone on the path: nothing reaches a real printer.
     AddCommand("lpstat", "echo 'system default destination: school'");
     AddCommand("lp", "echo \"$1\" >'" + commands_.Path() + "/job'");
+    AddCommand("timeout", "exec /usr/bin/timeout \"$@\"");
     std::vector<std::string> variables = desktop_.Variables();
     // SDL and Xlib keep some memory to the end.
     variables.insert(variables.end(), {"PREAU_CLASSE=" + class_folder_.Path(), "PATH=" + commands_.Path(),
                                        "ASAN_OPTIONS=detect_leaks=0"});
-    process_.emplace(std::vector{BuiltExecutable("depart")}, class_folder_.Path(), variables);
+    // The error output is kept, as a desktop would keep it. It is UTF-8.
+    process_.emplace(std::vector<std::string>{"/bin/sh", "-c", "exec \"$0\" 2>\"$1\"", BuiltExecutable("depart"),
+                                              commands_.Path() + "/stderr"},
+                     class_folder_.Path(), variables);
+  }
+
+  // The first line of the error output that has `text`, within that time.
+  std::string ErrorLine(std::string_view text, Seconds patience) {
+    std::string found;
+    Eventually(
+        [&] {
+          std::ifstream output(commands_.Path() + "/stderr");
+          for (std::string line; std::getline(output, line);) {
+            if (Contains(line, text)) return !(found = line).empty();
+          }
+          return false;
+        },
+        50ms, patience);
+    return found;
   }
 
   ::testing::AssertionResult Shows(const std::string& executable, std::string_view text) {
@@ -172,6 +191,52 @@ TEST_F(Window, APrinterThatHangsHoldsNothingUp) {
   Strike({End, Enter});
   EXPECT_EQ(ExitStatus(), 0);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+}
+
+// A refusal that comes after the program has handed back to the launcher is said by the launcher, with the
+// printout's name and the print system's reason.
+TEST_F(Window, ARefusalThatComesAfterAHandOverIsSaidByTheNextProgram) {
+  AddCommand(
+      "lp",
+      "echo \"$1\" >'" + commands_.Path() +
+          "/job'\n"
+          "case $(/bin/cat \"$1\") in *EXERCICES...*) /bin/sleep 3; echo 'lp: plus de papier' >&2; exit 1 ;; esac");
+  ASSERT_TRUE(Shows("depart", "TAVIPROG"));
+  Strike({Enter});
+  ASSERT_TRUE(Shows("taviprog", "EXERCICES..."));
+  Strike({End, Up, Enter});
+  ASSERT_TRUE(Shows("depart", "QUITTER"));
+  const std::string said = ErrorLine("plus de papier", 10s);
+  EXPECT_TRUE(said.starts_with("depart: 20")) << said;
+  EXPECT_TRUE(said.ends_with(".txt : l'imprimante refuse ce document : lp: plus de papier")) << said;
+  Strike({End, Enter});
+  EXPECT_EQ(ExitStatus(), 0);
+}
+
+// A print server that does not answer is given 30 seconds: the job is then withdrawn before it reaches lp, and
+// the teacher is told that it was not printed.
+TEST_F(Window, APrintServerThatDoesNotAnswerIsSaidToBeSilent) {
+  const std::string hang = commands_.Path() + "/hang";
+  AddCommand("lpstat", "[ -e '" + hang +
+                           "' ] && { /bin/sleep 61; echo 'no system default destination'; exit 1; }\n"
+                           "echo 'system default destination: school'");
+  ASSERT_TRUE(Shows("depart", "TAVIPROG"));
+  std::ofstream{hang};
+  commands_.Files().Remove("job");
+  const auto start = std::chrono::steady_clock::now();
+  desktop_.Strike({Control, P});
+  const std::string said = ErrorLine("ne répond pas", 40s);  // UTF-8
+  const Seconds waited = std::chrono::steady_clock::now() - start;
+  EXPECT_TRUE(said.starts_with("depart: 20")) << said;
+  const std::string_view silence = "l'imprimante ne répond pas ; ce document n'est pas imprimé";  // UTF-8
+  EXPECT_TRUE(said.ends_with(".txt : " + std::string(silence) + ", il reste dans impressions")) << said;
+  EXPECT_GT(waited, 29s);
+  EXPECT_LT(waited, 34s);
+  EXPECT_FALSE(commands_.Files().Exists("job")) << "the job reached lp";
+  std::filesystem::remove(hang);
+  ASSERT_TRUE(Shows("depart", "QUITTER"));
+  Strike({End, Enter});
+  EXPECT_EQ(ExitStatus(), 0);
 }
 
 TEST_F(Window, ClosingEndsAProgramCleanly) {

@@ -6,7 +6,8 @@
 //   wait SECONDS               lets that time pass
 //   screen        png FILE     what is on the screen
 //
-// and answers each with "= waiting", "= running", "= launcher" or "= exit N".
+// and answers each with "= waiting", "= running", "= launcher" or "= exit N". A program that must stop answers
+// "= launcher" when the launcher started it, as PREAU_RETOUR=depart says.
 #include <iostream>
 #include <stdexcept>
 
@@ -56,9 +57,11 @@ void Drive(const std::vector<std::string>& arguments) {
   if ((arguments.size() != 1 && !seeded) || !Suite().contains(arguments[0])) {
     throw std::invalid_argument("usage: drive PROGRAM [--seed N]");
   }
-  Player player(
-      Suite().at(arguments[0]), ".",
-      {.seed = seeded ? std::stoull(arguments[2]) : 0, .diskettes = FindDiskettes(), .keeps_glimpses = false});
+  Player player(Suite().at(arguments[0]), ".",
+                {.seed = seeded ? std::stoull(arguments[2]) : 0,
+                 .diskettes = FindDiskettes(),
+                 .keeps_glimpses = false,
+                 .started_by = Predecessor() == "depart" ? StartedBy::Launcher : StartedBy::Hand});
   std::size_t reported = 0;
   std::string line;
   do {

@@ -106,13 +106,13 @@ TEST_F(Teacher, AnAnswerMayNeitherRepeatAnotherNorMakeASentenceOverflow) {
 
 TEST_F(Teacher, UnsavedWorkOutlivesFailuresAndIsGivenUpOnlyOnYes) {
   Offer(Numbered(20));
-  Player& player = LoadFirst({.printer_refuses = true});
+  Player& player = LoadFirst({.printer = HostOptions::Printer::Refuses});
   Pick(kCorrect);
   EnterAll({"", " bis"});
   player.Press(Escape);
   Pick(kPrint);
   player.Press({Enter, Space, Space});
-  EXPECT_TRUE(Shows(player, "l'imprimante refuse"));
+  EXPECT_TRUE(Shows(player, "refusée par l'imprimante"_cp));
   player.Press(Space);
   for (const int item : {+kCreate, +kLoad, 6}) {
     Pick(item);

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "toolkit/platform/items.h"
@@ -23,6 +24,8 @@ class Descriptor {
 
   [[nodiscard]] int Get() const { return number_; }
   [[nodiscard]] bool IsOpen() const { return number_ >= 0; }
+  /// Keeps the descriptor open for whoever takes it over.
+  int Release() { return std::exchange(number_, -1); }
 
  private:
   int number_;

@@ -25,12 +25,19 @@ struct Successor {
   std::string folder;
 };
 
-/// What the platform serves by itself the moment it comes, whatever the program is doing.
+/// Who started a program. One that must stop goes back to the launcher that started it.
+enum class StartedBy { Hand, Launcher };
+
+/// What the platform serves by itself the moment it comes, whatever the program is doing: the screen-copy key,
+/// or the print system's answer to a job, which may come after a hand-over, to the program that runs then.
 struct Errand {
-  enum class Kind { CopyScreen, JobRefused };
+  /// A job that the print system did not answer in time is withdrawn.
+  enum class Kind { CopyScreen, JobRefused, JobUnanswered };
   Kind kind = Kind::CopyScreen;
-  /// The job that the printer refused.
-  std::string path{};
+  /// The job's file name, in its folder of printouts.
+  std::string job{};
+  /// What the print system said of a refusal, if anything.
+  std::string reason{};
 };
 
 /// All that the platform needs from the outside world. Paths are the system's own, not CP437.
@@ -60,7 +67,7 @@ class Host {
   virtual std::uint64_t ClockSeed() = 0;
 
   /// Hands a saved job to the default printer, if there is one, and returns at once, however long the printer
-  /// takes. A refusal comes later, as an errand.
+  /// takes. A refusal, or the print system's silence, comes later, as an errand.
   virtual void Spool(const std::string& path) = 0;
   /// The folders that could be the pupil's diskette.
   virtual std::vector<std::string> Diskettes() = 0;

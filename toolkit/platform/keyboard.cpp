@@ -86,7 +86,7 @@ void Keyboard::ServeErrands() {
     if (errand->kind == Errand::Kind::CopyScreen) {
       if (const std::optional<PrintNews> news = printer_.CopyScreen(display_)) Say(*news);
     } else {
-      Say(Printer::Refused(errand->path));
+      Say(Printer::Answered(*errand));
     }
   }
   if (line_ && host_.Now() >= line_->end) line_.reset();

@@ -48,7 +48,7 @@ void Machine::DrawPicture(std::string_view name, Point far_corner) {
   }
 }
 
-Ending RunProgram(Machine& m, const Program& program) {
+Ending RunProgram(Machine& m, const Program& program, StartedBy started_by) {
   try {
     return program(m);
   } catch (const Closed&) {
@@ -58,7 +58,9 @@ Ending RunProgram(Machine& m, const Program& program) {
   } catch (const std::exception& fault) {
     ShowLastFailure(m, RunFailure("erreur interne", fault.what()));
   }
-  return Ending::Failed;
+  if (started_by == StartedBy::Hand) return Ending::Failed;
+  m.successor = {};
+  return Ending::HandOver;
 }
 
 }  // namespace preau

@@ -1,7 +1,6 @@
 #include "toolkit/platform/printer.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "toolkit/platform/clock.h"
 #include "toolkit/platform/text.h"
@@ -37,10 +36,20 @@ std::optional<PrintNews> Printer::CopyScreen(const Display& display) {
   return std::nullopt;
 }
 
-PrintNews Printer::Refused(const std::string& path) {
-  const RunFailure failure(FromUtf8(std::filesystem::path(path).filename().string()),
-                           "l'imprimante refuse ce document");
-  return {"Impression impossible : " + failure.Cause(), failure};
+PrintNews Printer::Answered(const Errand& answer) {
+  const std::string job = FromUtf8(answer.job);
+  const std::string reason = FromUtf8(answer.reason);
+  // The bottom row has room for the name and the beginning of the reason; the error output has them whole.
+  constexpr int kRow = 78;
+  if (answer.kind == Errand::Kind::JobUnanswered) {
+    return {Left("L'imprimante ne répond pas : "_cp + job + " reste dans impressions.", kRow),
+            RunFailure(job,
+                       "l'imprimante ne répond pas ; ce document n'est pas imprimé, il reste dans impressions"_cp)};
+  }
+  const std::string refused = "l'imprimante refuse ce document";
+  return {Left("Impression impossible : " + job + " : " + (reason.empty() ? "refusée par l'imprimante"_cp : reason),
+               kRow),
+          RunFailure(job, reason.empty() ? refused : refused + " : " + reason)};
 }
 
 void Printer::Send(const Paper& paper) {
@@ -51,7 +60,12 @@ void Printer::Send(const Paper& paper) {
 
   std::string text = ToUtf8(paper.Bytes());
   if (!text.ends_with('\n')) text += '\n';
-  jobs.Overwrite(name, text);
+  try {
+    jobs.Overwrite(name, text);
+  } catch (const RunFailure& failure) {
+    // The teacher looks for the file in its folder.
+    throw RunFailure("impressions/" + name, failure.Cause());
+  }
   host_.Spool(jobs.PathOf(name));
 }
 

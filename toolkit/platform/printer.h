@@ -24,7 +24,8 @@ struct PrintNews {
   std::optional<RunFailure> fault;
 };
 
-/// Jobs are saved, then handed to the system's printer without waiting for it.
+/// Jobs are saved, then handed to the system's printer without waiting for it. What becomes of one that does not
+/// print is said, with its file name, to the person who made it, or to whoever uses the computer then.
 class Printer {
  public:
   Printer(Host& host, const Folder& folder) : host_(host), folder_(folder) {}
@@ -36,8 +37,8 @@ class Printer {
   /// Prints the text that can be seen on the screen. Nothing when it went, or is on its way, to the printer.
   std::optional<PrintNews> CopyScreen(const Display& display);
 
-  /// What to say of a job, a screen copy or a printout, that the host says was refused.
-  static PrintNews Refused(const std::string& path);
+  /// What to say of the print system's answer to a job, a screen copy or a printout: a refusal, or a silence.
+  static PrintNews Answered(const Errand& answer);
 
  private:
   void Send(const Paper& paper);

@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +16,7 @@
 
 #include "toolkit/platform/failure.h"
 #include "toolkit/platform/folder.h"
+#include "toolkit/platform/printer.h"
 #include "toolkit/platform/text.h"
 
 namespace preau {
@@ -23,12 +26,45 @@ constexpr const char* kPredecessorVariable = "PREAU_RETOUR";
 
 std::filesystem::path ExecutablesFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
+constexpr const char* kPassedJobsVariable = "PREAU_IMPRESSIONS";
+
 // The commands go on in the background of a shell that ends at once, so that none of them is ever this process's
-// child: nothing is left to reap when it ends or hands over. In every language, lpstat's answer has a colon only
-// before the name of a default printer. The job's path is the shell's first argument, never a part of the script.
-// Only a refused job gets an answer; lp says why on the error output.
-constexpr const char* kPrintScript =
-    "(case $(lpstat -d 2>/dev/null) in *:*) lp \"$1\" >/dev/null || echo refused ;; esac) </dev/null &";
+// child: nothing is left to reap when it ends or hands over. The job's path is the shell's first argument, never
+// a part of the script.
+//
+// In every language, lpstat's answer has a colon only before the name of a default printer. `timeout` ends
+// lpstat and lp together when the print system is past its patience ($2): the job then never reaches it. Only a
+// refused or withdrawn job gets an answer: "refused NAME" and what lp said, or "silent NAME". When nobody reads
+// it any more, the error output has it: $3 is the line for a silence, $4 the start of the one for a refusal.
+constexpr const char* kPrintScript = R"((
+  said=$(timeout -k 2 "$2" /bin/sh -c 'case $(lpstat -d 2>/dev/null) in
+      *:*) reason=$(lp "$1" 2>&1 >/dev/null) || printf "refused\n%s" "$reason" ;;
+    esac' preau "$1")
+  case $? in
+    124 | 137) answer="silent ${1##*/}" fallback=$3 ;;
+    *) case $said in
+         refused*) reason=${said#refused} reason=${reason#?}
+           answer="refused ${1##*/}
+$reason" fallback=$4$reason ;;
+         *) exit 0 ;;
+       esac ;;
+  esac
+  trap '' PIPE
+  printf '%s\n' "$answer" 2>/dev/null || printf '%s\n' "$fallback" >&2
+) </dev/null &)";
+
+// "refused NAME", then what the print system said; or "silent NAME".
+Errand AnswerOf(const std::string& said) {
+  const std::size_t line_end = std::min(said.find('\n'), said.size());
+  const std::string first = said.substr(0, line_end);
+  const std::size_t blank = std::min(first.find(' '), first.size());
+  Errand answer{first.starts_with("silent") ? Errand::Kind::JobUnanswered : Errand::Kind::JobRefused,
+                first.substr(std::min(blank + 1, first.size()))};
+  for (const std::string& line : Split(said.substr(std::min(line_end + 1, said.size())), '\n')) {
+    if (!Trimmed(line).empty()) answer.reason += (answer.reason.empty() ? "" : " ") + Trimmed(line);
+  }
+  return answer;
+}
 
 // The shell, with its output into `output` and nothing else of this process's open.
 std::optional<pid_t> SpawnShell(std::vector<std::string> command, const Descriptor& output) {
@@ -88,6 +124,18 @@ void HandOver(std::string_view from, const Successor& successor) {
 
 std::string Predecessor() { return Environment(kPredecessorVariable); }
 
+PrintQueue::PrintQueue(std::string program, Seconds patience) : program_(std::move(program)), patience_(patience) {
+  for (const std::string& number : Split(Environment(kPassedJobsVariable), ',')) {
+    int descriptor = -1;
+    std::from_chars(number.data(), number.data() + number.size(), descriptor);
+    struct stat file {};
+    if (descriptor <= STDERR_FILENO || fstat(descriptor, &file) != 0 || !S_ISFIFO(file.st_mode)) continue;
+    Descriptor answer(descriptor);
+    if (fcntl(answer.Get(), F_SETFD, FD_CLOEXEC) == 0) jobs_.push_back({std::move(answer), {}});
+  }
+  unsetenv(kPassedJobsVariable);
+}
+
 bool PrintQueue::Send(const std::string& path) {
   std::array<int, 2> ends{};
   if (pipe2(ends.data(), O_CLOEXEC) != 0) return false;
@@ -96,28 +144,51 @@ bool PrintQueue::Send(const std::string& path) {
   {
     const Descriptor to_us(ends[1]);
     if (fcntl(answer.Get(), F_SETFL, O_NONBLOCK) != 0) return false;
-    shell = SpawnShell({"sh", "-c", kPrintScript, "preau", std::filesystem::absolute(path)}, to_us);
+    const std::string name = std::filesystem::path(path).filename();
+    const auto line = [&](Errand::Kind kind) {
+      return program_ + ": " + ToUtf8(Printer::Answered({kind, name}).fault->what());
+    };
+    std::ostringstream patience;
+    patience << patience_.count();
+    shell = SpawnShell({"sh", "-c", kPrintScript, "preau", std::filesystem::absolute(path), patience.str(),
+                        line(Errand::Kind::JobUnanswered), line(Errand::Kind::JobRefused) + " : "},
+                       to_us);
   }
   if (!shell) return false;
   int status = 0;
   pid_t ended = 0;
   while ((ended = waitpid(*shell, &status, 0)) < 0 && errno == EINTR) continue;
   if (ended != *shell || status != 0) return false;
-  jobs_.push_back({path, std::move(answer), {}});
+  jobs_.push_back({std::move(answer), {}});
   return true;
 }
 
-std::vector<std::string> PrintQueue::TakeRefused() {
-  std::vector<std::string> refused;
+std::vector<Errand> PrintQueue::TakeAnswers() {
+  std::vector<Errand> answers;
   jobs_.remove_if([&](Job& job) {
-    std::array<char, 64> bytes{};
+    std::array<char, 256> bytes{};
     ssize_t got = 0;
     while ((got = read(job.answer.Get(), bytes.data(), bytes.size())) > 0) job.said.append(bytes.data(), got);
     if (got < 0 && (errno == EAGAIN || errno == EINTR)) return false;
-    if (!job.said.empty()) refused.push_back(job.path);
+    if (!job.said.empty()) answers.push_back(AnswerOf(job.said));
     return true;
   });
-  return refused;
+  return answers;
+}
+
+void PrintQueue::PassOn() {
+  std::string numbers;
+  for (Job& job : jobs_) {
+    if (fcntl(job.answer.Get(), F_SETFD, 0) != 0) continue;
+    if (!numbers.empty()) numbers += ',';
+    numbers += std::to_string(job.answer.Release());
+  }
+  jobs_.clear();
+  if (numbers.empty()) {
+    unsetenv(kPassedJobsVariable);
+  } else {
+    setenv(kPassedJobsVariable, numbers.c_str(), 1);
+  }
 }
 
 std::vector<std::string> FindDiskettes() {

@@ -27,22 +27,33 @@ std::string Predecessor();
 /// Jobs handed to the default printer. The printer commands run in a process of their own that outlives this
 /// one: a print server that is slow to answer, or never answers, holds nothing up, and a program may end or hand
 /// over while its last job is still being printed.
+///
+/// The print system has `patience` to take a job, or to say that there is no default printer. Past that, the job
+/// is withdrawn and its silence is an answer.
 class PrintQueue {
  public:
+  static constexpr Seconds kPatience = 30s;
+
+  /// Takes over the jobs that the program before this one in the process left with no answer. `program` names the
+  /// lines that go to the error output when nobody is left to be told.
+  explicit PrintQueue(std::string program, Seconds patience = kPatience);
   /// Returns at once. False when the commands cannot even be started.
   bool Send(const std::string& path);
-  /// The jobs that the printer has refused since the last call. Never waits.
-  std::vector<std::string> TakeRefused();
+  /// The refusals and silences that have come since the last call. Never waits.
+  std::vector<Errand> TakeAnswers();
   /// Whether some job has not been answered yet.
   [[nodiscard]] bool Waiting() const { return !jobs_.empty(); }
+  /// Leaves the jobs that have no answer yet to the program that takes this one's place in the process.
+  void PassOn();
 
  private:
   struct Job {
-    std::string path;
     /// What the commands say of the job: nothing when it went to the printer, or when there is none.
     Descriptor answer;
     std::string said;
   };
+  std::string program_;
+  Seconds patience_;
   std::list<Job> jobs_;
 };
 

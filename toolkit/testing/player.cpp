@@ -35,8 +35,9 @@ std::optional<Key> KeyNamed(const std::string& name) {
 }
 
 Player::Player(const Program& program, std::string folder, HostOptions options)
-    : host_(std::move(options)), machine_(host_, std::move(folder)) {
-  host_.Start([this, program] { ending_ = RunProgram(machine_, program); });
+    : host_(options), machine_(host_, std::move(folder)) {
+  host_.Start(
+      [this, program, started_by = options.started_by] { ending_ = RunProgram(machine_, program, started_by); });
 }
 
 void Player::Press(Key key) {

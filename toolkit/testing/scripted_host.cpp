@@ -1,6 +1,7 @@
 #include "toolkit/testing/scripted_host.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace preau {
 namespace {
@@ -89,7 +90,12 @@ std::optional<Errand> ScriptedHost::TakeErrand() {
 
 void ScriptedHost::Spool(const std::string& path) {
   log_.printed_paths.push_back(path);
-  if (options_.printer_refuses) errands_.push_back({Errand::Kind::JobRefused, path});
+  const std::string job = std::filesystem::path(path).filename();
+  if (options_.printer == HostOptions::Printer::Refuses) {
+    errands_.push_back({Errand::Kind::JobRefused, job, options_.printer_reason});
+  } else if (options_.printer == HostOptions::Printer::IsSilent) {
+    errands_.push_back({Errand::Kind::JobUnanswered, job});
+  }
 }
 
 void ScriptedHost::Resume(Seconds length, bool stops_at_key_wait) {

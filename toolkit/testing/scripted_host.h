@@ -15,10 +15,13 @@ namespace preau {
 struct HostOptions {
   std::uint64_t seed = 1;
   std::vector<std::string> diskettes{};
-  /// Each job is refused, just after it is handed over.
-  bool printer_refuses = false;
+  /// What the print system answers to each job, just after it is handed over.
+  enum class Printer { Prints, Refuses, IsSilent } printer = Printer::Prints;
+  /// What it says of a refusal.
+  std::string printer_reason{};
   /// Keeping `HostLog::glimpses` is the slowest part of a long run.
   bool keeps_glimpses = true;
+  StartedBy started_by = StartedBy::Hand;
 };
 
 struct HeardTone {

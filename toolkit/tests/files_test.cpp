@@ -1,7 +1,10 @@
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -138,10 +141,17 @@ TEST(Printer, AScreenCopyThatFailsCostsNothing) {
   };
   for (const Case& fault : {Case{"refused",
                                  Mode::Text80,
-                                 {.printer_refuses = true},
+                                 {.printer = HostOptions::Printer::Refuses, .printer_reason = "plus de papier"},
                                  false,
-                                 "Impression impossible : l'imprimante refuse ce document",
-                                 " : l'imprimante refuse ce document"},
+                                 "Impression impossible : 2025-09-15_09-00-00.txt : plus de papier",
+                                 "2025-09-15_09-00-00.txt : l'imprimante refuse ce document : plus de papier"},
+                            Case{"unanswered",
+                                 Mode::Text80,
+                                 {.printer = HostOptions::Printer::IsSilent},
+                                 false,
+                                 "L'imprimante ne répond pas : 2025-09-15_09-00-00.txt reste dans impressions."_cp,
+                                 "2025-09-15_09-00-00.txt : l'imprimante ne répond pas ; ce document n'est pas "
+                                 "imprimé, il reste dans impressions"_cp},
                             Case{"a file in the way",
                                  Mode::Graphics480,
                                  {},
@@ -150,9 +160,9 @@ TEST(Printer, AScreenCopyThatFailsCostsNothing) {
                                  "impressions est un fichier, pas un dossier"},
                             Case{"40 columns",
                                  Mode::Text40,
-                                 {.printer_refuses = true},
+                                 {.printer = HostOptions::Printer::Refuses},
                                  false,
-                                 "refuse ce document",
+                                 "refusée par"_cp,
                                  " : l'imprimante refuse ce document"},
                             Case{"nothing to print",
                                  Mode::Graphics480,
@@ -191,7 +201,7 @@ TEST(Printer, AScreenCopyThatFailsCostsNothing) {
       if (!blank) {
         EXPECT_TRUE(player.Log().failures[0].ends_with(fault.report)) << player.Log().failures[0];
       }
-      EXPECT_EQ(player.Log().printed_paths.size(), fault.options.printer_refuses ? 1 : 0);
+      EXPECT_EQ(player.Log().printed_paths.size(), fault.options.printer != HostOptions::Printer::Prints ? 1 : 0);
       if (answers) {
         player.Wait(1s);
         player.Press(Key::Space);
@@ -230,61 +240,141 @@ TEST(Printer, AScreenCopyIsServedAtOnceDuringAPause) {
                   m.screen.Print({2, 3}, "après"_cp);
                   m.keyboard.Wait();
                 }),
-                folder.Path(), {.printer_refuses = true});
+                folder.Path(), {.printer = HostOptions::Printer::Refuses});
   player.Buffer(Key::Space);
   player.Wait(2s);
   player.Buffer(Key::PrintScreen);
   player.Wait(1s);
-  EXPECT_TRUE(player.Glimpsed("refuse ce document"));
+  EXPECT_TRUE(player.Glimpsed("refusée par l'imprimante"_cp));
   EXPECT_TRUE(player.Sees("pendant"));
   EXPECT_TRUE(folder.Printed().starts_with("\n  pendant\n")) << folder.Printed();
   player.Wait(2.9s);
-  EXPECT_TRUE(player.Sees("refuse ce document"));
+  EXPECT_TRUE(player.Sees("refusée par l'imprimante"_cp));
   player.Wait(0.2s);
-  EXPECT_FALSE(player.Sees("refuse ce document"));
+  EXPECT_FALSE(player.Sees("refusée par l'imprimante"_cp));
   player.Wait(3.8s);
   EXPECT_FALSE(player.Sees("après"_cp));
   player.Wait(0.2s);
   EXPECT_TRUE(player.Sees("après"_cp));
 }
 
-// The printer commands run apart: one that hangs holds nothing up, a refusal comes when it comes, and no process
-// is ever left for this one to reap.
+// Stand-ins for the printer commands, first on the path while they live.
+class PrinterCommands {
+ public:
+  PrinterCommands() : old_path_(Environment("PATH")) {
+    setenv("PATH", (folder_.Path() + ":/usr/bin:/bin").c_str(), 1);
+  }
+  ~PrinterCommands() { setenv("PATH", old_path_.c_str(), 1); }
+  PrinterCommands(const PrinterCommands&) = delete;
+  PrinterCommands& operator=(const PrinterCommands&) = delete;
+
+  void Set(const char* name, const std::string& line) {
+    folder_.Files().Overwrite(name, "#!/bin/sh\n" + line + "\n");
+    std::filesystem::permissions(folder_.Files().PathOf(name), std::filesystem::perms::owner_all);
+  }
+  [[nodiscard]] std::string Path() const { return folder_.Path(); }
+
+ private:
+  ClassFolder folder_;
+  std::string old_path_;
+};
+
+// Every answer that has come within five seconds.
+std::vector<Errand> AnswersOf(PrintQueue& queue) {
+  std::vector<Errand> answers;
+  for (int look = 0; look < 250 && queue.Waiting(); ++look) {
+    std::this_thread::sleep_for(20ms);
+    for (Errand& answer : queue.TakeAnswers()) answers.push_back(std::move(answer));
+  }
+  EXPECT_FALSE(queue.Waiting());
+  return answers;
+}
+
+// The printer commands run apart: one that hangs holds nothing up, a refusal comes when it comes with what the
+// print system said, and no process is ever left for this one to reap. A print system that has not answered by
+// the end of its patience is stopped, and its silence is an answer; only "no default printer" is no news.
 TEST(System, PrintJobsNeverWaitForThePrinter) {
-  ClassFolder commands;
-  const auto command = [&](const char* name, const std::string& line) {
-    commands.Files().Overwrite(name, "#!/bin/sh\n" + line + "\n");
-    std::filesystem::permissions(commands.Files().PathOf(name), std::filesystem::perms::owner_all);
-  };
-  const std::string old_path = Environment("PATH");
-  setenv("PATH", (commands.Path() + ":/usr/bin:/bin").c_str(), 1);
+  PrinterCommands commands;
+  constexpr const char* kPrinter = "echo 'destination : ecole'";
   struct Case {
     const char* what;
     const char* lpstat;
     const char* lp;
-    bool refused;
+    std::optional<Errand::Kind> answer;
+    const char* reason = "";
   };
-  for (const auto& [what, lpstat, lp, refused] : {Case{"hangs", "echo 'destination : ecole'", "sleep 1", false},
-                                                  Case{"refuses", "echo 'destination : ecole'", "exit 1", true},
-                                                  Case{"no printer", "echo 'aucune destination'", "exit 1", false},
-                                                  Case{"no command", "exit 127", "exit 1", false}}) {
-    SCOPED_TRACE(what);
-    command("lpstat", lpstat);
-    command("lp", lp);
-    PrintQueue queue;
+  for (const Case& job : {Case{"slow", kPrinter, "sleep 0.5", std::nullopt},
+                          Case{"refuses", kPrinter, "echo 'lp: plus de papier' >&2\necho ' ' >&2\nexit 1",
+                               Errand::Kind::JobRefused, "lp: plus de papier"},
+                          Case{"refuses, and says why in two lines", kPrinter, "printf 'a\\nb\\n' >&2; exit 1",
+                               Errand::Kind::JobRefused, "a b"},
+                          Case{"refuses, and says nothing", kPrinter, "exit 1", Errand::Kind::JobRefused},
+                          Case{"no printer", "echo 'aucune destination'", "exit 1", std::nullopt},
+                          Case{"no command", "exit 127", "exit 1", std::nullopt},
+                          Case{"a server that is stopped", "echo $$ >lpstat.pid; sleep 61; echo 'no destination'",
+                               "exit 1", Errand::Kind::JobUnanswered},
+                          Case{"lp hangs", kPrinter, "sleep 61", Errand::Kind::JobUnanswered}}) {
+    SCOPED_TRACE(job.what);
+    commands.Set("lpstat", std::string("cd '") + commands.Path() + "'\n" + job.lpstat);
+    commands.Set("lp", job.lp);
+    PrintQueue queue("test", 1s);
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(queue.Send("job.txt"));
+    ASSERT_TRUE(queue.Send("impressions/job.txt"));
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "a child of this process";
-    Names answered;
-    for (int look = 0; look < 250 && queue.Waiting(); ++look) {
-      std::this_thread::sleep_for(20ms);
-      for (std::string& path : queue.TakeRefused()) answered.push_back(std::move(path));
-    }
-    EXPECT_FALSE(queue.Waiting());
-    EXPECT_EQ(answered, refused ? Names{"job.txt"} : Names{});
+    const std::vector<Errand> answers = AnswersOf(queue);
+    ASSERT_EQ(answers.size(), job.answer ? 1 : 0);
+    if (!job.answer) continue;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
+    EXPECT_EQ(answers[0].kind, *job.answer);
+    EXPECT_EQ(answers[0].job, "job.txt");
+    EXPECT_EQ(answers[0].reason, job.reason);
   }
-  setenv("PATH", old_path.c_str(), 1);
+  // The stopped server's lpstat went with its patience.
+  std::string stopped;
+  std::getline(std::ifstream(commands.Path() + "/lpstat.pid"), stopped);
+  std::string state;
+  std::getline(std::ifstream("/proc/" + stopped + "/stat"), state);
+  EXPECT_TRUE(state.empty() || state.substr(state.rfind(')') + 2, 1) == "Z") << state;
+}
+
+// A program that hands over leaves its jobs' answers to the next one in the process; one that quits leaves them to
+// the error output.
+TEST(System, ThePrintSystemsAnswerOutlivesItsProgram) {
+  PrinterCommands commands;
+  commands.Set("lpstat", "echo 'destination : ecole'");
+  commands.Set("lp", "sleep 0.3; echo 'plus de papier' >&2; exit 1");
+  {
+    PrintQueue first("taviprog");
+    ASSERT_TRUE(first.Send("job.txt"));
+    first.PassOn();
+    EXPECT_FALSE(first.Waiting());
+    EXPECT_FALSE(Environment("PREAU_IMPRESSIONS").empty());
+  }
+  PrintQueue next("depart");
+  EXPECT_TRUE(Environment("PREAU_IMPRESSIONS").empty());
+  const std::vector<Errand> answers = AnswersOf(next);
+  ASSERT_EQ(answers.size(), 1);
+  EXPECT_EQ(answers[0].reason, "plus de papier");
+
+  const ClassFolder output;
+  const std::string said = output.Path() + "/stderr";
+  {
+    PrintQueue last("taviprog");
+    const int kept = dup(STDERR_FILENO);
+    const int file = open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDERR_FILENO);
+    close(file);
+    EXPECT_TRUE(last.Send("job.txt"));
+    dup2(kept, STDERR_FILENO);
+    close(kept);
+  }
+  std::string line;
+  for (int look = 0; look < 100 && line.empty(); ++look) {
+    std::this_thread::sleep_for(20ms);
+    std::getline(std::ifstream(said), line);
+  }
+  EXPECT_EQ(line, "taviprog: job.txt : l'imprimante refuse ce document : plus de papier");
 }
 
 TEST(System, OnlyRemovableVolumesMountedByTheDesktopAreDiskettes) {

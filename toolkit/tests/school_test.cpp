@@ -96,8 +96,8 @@ TEST(MainLoop, SaysThatPrintingFailedBeforeTheFailureItLeadsTo) {
   EXPECT_FALSE(failed.Ended());
 
   const ClassFolder refusing;
-  Player refused(handled, refusing.Path(), {.printer_refuses = true});
-  EXPECT_TRUE(Shows(refused, "Impression impossible : l'imprimante refuse ce document"));
+  Player refused(handled, refusing.Path(), {.printer = HostOptions::Printer::Refuses});
+  EXPECT_TRUE(Shows(refused, "Impression impossible : 2025-09-15_09-00-00.txt : refusée par l'imprimante"_cp));
   EXPECT_FALSE(refused.Glimpsed("L'impression n'a pas pu se faire."_cp));
   EXPECT_EQ(refused.Beeps(), 1);
   refused.Wait(4s);
@@ -116,6 +116,26 @@ TEST(MainLoop, SaysThatPrintingFailedBeforeTheFailureItLeadsTo) {
   EXPECT_TRUE(Shows(unhandled, "Le programme doit s'arrêter."_cp));
   EXPECT_TRUE(Shows(unhandled, "L'impression n'a pas pu se faire."_cp));
   EXPECT_TRUE(Shows(unhandled, "impressions est un fichier"));
+}
+
+// A program that must stop ends, when it was started by hand; it goes back to the launcher that started it.
+TEST(MainLoop, AProgramThatMustStopGoesBackToTheLauncherThatStartedIt) {
+  for (const auto& [started_by, ending] :
+       {std::pair{StartedBy::Hand, Ending::Failed}, std::pair{StartedBy::Launcher, Ending::HandOver}}) {
+    const ClassFolder folder;
+    Player player(
+        [](Machine& m) {
+          m.successor.executable = "taviprog";
+          return RunMainLoop(m, {.start = [&] { (void)m.files.ReadBytes("absent"); },
+                                 .turn = [] { return std::optional(Ending::Quit); }});
+        },
+        folder.Path(), {.started_by = started_by});
+    EXPECT_TRUE(Shows(player, "Le programme doit s'arrêter."_cp));
+    EXPECT_FALSE(player.Ended());
+    player.Press(Key::Enter);
+    EXPECT_EQ(player.Ended(), ending);
+    EXPECT_EQ(player.Ended() == Ending::HandOver, player.NextProgram().executable == "depart");
+  }
 }
 
 // A notice looks like the screens of its program, and speaks to its reader: here a teacher, on a 25-row screen,

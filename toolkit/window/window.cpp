@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 
 #include "toolkit/platform/system.h"
 #include "toolkit/window/key_buffer.h"
@@ -23,7 +24,8 @@ constexpr Seconds kPrinterPatience = 0.2s;
 
 class WindowHost final : public Host {
  public:
-  explicit WindowHost(std::string_view name) : name_(name), view_("Préau - " + Upper(name)) {}  // UTF-8
+  explicit WindowHost(std::string_view name)
+      : name_(name), view_("Préau - " + Upper(name)), printer_(name_) {}  // UTF-8
 
   Seconds Now() override { return std::chrono::steady_clock::now().time_since_epoch(); }
 
@@ -55,10 +57,10 @@ class WindowHost final : public Host {
 
   std::optional<Errand> TakeErrand() override {
     if (keys_.TakeCopy()) return Errand{Errand::Kind::CopyScreen};
-    if (refused_.empty()) return std::nullopt;
-    Errand refusal{Errand::Kind::JobRefused, std::move(refused_.front())};
-    refused_.pop_front();
-    return refusal;
+    if (answers_.empty()) return std::nullopt;
+    Errand answer = std::move(answers_.front());
+    answers_.pop_front();
+    return answer;
   }
 
   void StartTone(double hertz, Seconds length) override { sound_.Play(hertz, length, Now()); }
@@ -67,12 +69,17 @@ class WindowHost final : public Host {
   std::uint64_t ClockSeed() override { return std::chrono::system_clock::now().time_since_epoch().count(); }
 
   void Spool(const std::string& path) override {
-    if (!printer_.Send(path)) refused_.push_back(path);
+    if (!printer_.Send(path))
+      answers_.push_back({Errand::Kind::JobRefused, std::filesystem::path(path).filename()});
   }
   std::vector<std::string> Diskettes() override { return FindDiskettes(); }
   void Report(std::string_view text) override { ReportOnErrorOutput(name_, text); }
 
-  void LeaveShapeToSuccessor() const { view_.LeaveShapeToSuccessor(); }
+  /// The successor takes the window's shape, and the print system's answers still to come.
+  void LeaveToSuccessor() {
+    view_.LeaveShapeToSuccessor();
+    printer_.PassOn();
+  }
 
  private:
   // Sleeps until `until`, or until there is something to do: an event, a blink, the sound device to close, a look
@@ -85,10 +92,10 @@ class WindowHost final : public Host {
     if (const std::optional<Seconds> closing = sound_.CloseIfIdle(now)) until = std::min(until, *closing);
     if (printer_.Waiting()) until = std::min(until, now + kPrinterPatience);
     ServeEvents(until - Now());
-    for (std::string& path : printer_.TakeRefused()) refused_.push_back(std::move(path));
+    for (Errand& answer : printer_.TakeAnswers()) answers_.push_back(std::move(answer));
   }
 
-  [[nodiscard]] bool HasErrand() const { return keys_.CopyWanted() || !refused_.empty(); }
+  [[nodiscard]] bool HasErrand() const { return keys_.CopyWanted() || !answers_.empty(); }
 
   void ServeEvents(Seconds patience) {
     SDL_Event event;
@@ -105,7 +112,7 @@ class WindowHost final : public Host {
   KeyBuffer keys_;
   Sound sound_;
   PrintQueue printer_;
-  std::deque<std::string> refused_;
+  std::deque<Errand> answers_;
   bool closed_ = false;
 };
 
@@ -117,11 +124,20 @@ int RunInWindow(std::string_view name, const Program& program) {
     Machine machine(host, ".");
     // The window is never closed by SDL: it goes with the process. SDL 2.26 may still have a wake-up call on its
     // way to it, and on a busy computer Xlib then ends the process before its successor has started.
-    const Ending ending = RunProgram(machine, [&](Machine& m) {
-      if (const Ending own = program(m); own != Ending::HandOver) return own;
-      host.LeaveShapeToSuccessor();
-      HandOver(name, m.successor);
-    });
+    const StartedBy started_by = Predecessor() == "depart" ? StartedBy::Launcher : StartedBy::Hand;
+    const Ending ending = RunProgram(
+        machine,
+        [&](Machine& m) {
+          if (const Ending own = program(m); own != Ending::HandOver) return own;
+          host.LeaveToSuccessor();
+          HandOver(name, m.successor);
+        },
+        started_by);
+    // Only a program that had to stop comes back here to go to the launcher.
+    if (ending == Ending::HandOver) {
+      host.LeaveToSuccessor();
+      HandOver(name, machine.successor);
+    }
     std::_Exit(ending == Ending::Quit ? EXIT_SUCCESS : EXIT_FAILURE);
   } catch (const RunFailure& failure) {
     ReportOnErrorOutput(name, failure.what());
