@@ -71,7 +71,7 @@ Next ShowPupilCard(Machine& m, const Pupil& pupil) {
 
   Paper paper;
   PrintCardBody(paper, pupil.name, card);
-  m.printer.Print(paper);
+  PrintOrSay(m, kNotices.teacher, paper);
   return Next::TeacherMenu;
 }
 
@@ -86,7 +86,7 @@ Next PrintAllCards(Machine& m, const RegisterFile& school) {
     PrintCardBody(paper, pupil.name, LoadPupilCard(m.files, pupil));
     paper.PrintLine(Repeat('-', 75));
   }
-  m.printer.Print(paper);
+  PrintOrSay(m, kNotices.teacher, paper);
   return Next::TeacherMenu;
 }
 

@@ -127,6 +127,24 @@ TEST_F(School, CardsAreShownByScreenfulsAndPrinted) {
   EXPECT_TRUE(RanCleanly(player));
 }
 
+// One card or all of them: either way, the teacher menu comes back as after a printout.
+TEST_F(School, ACardThatCannotBePrintedIsSaidAndTheProgramGoesOn) {
+  Enrol({"LEA"});
+  folder_.Write("impressions", "");
+  const std::vector<std::vector<Key>> printouts = {{Enter, Enter, Space, Down, Enter, Space}, {Down, Enter, Space}};
+  for (const std::vector<Key>& keys : printouts) {
+    Player& player = OpenTeacherMenu();
+    for (const Key key : keys) player.Press(key);
+    EXPECT_TRUE(player.Glimpsed("L'impression n'a pas pu se faire."_cp));
+    EXPECT_TRUE(player.Glimpsed("impressions est un fichier"));
+    EXPECT_TRUE(Shows(player, "FICHIER DES ELEVES:"));
+    EXPECT_EQ(player.Log().failures.size(), 1);
+    player.Press(End);
+    player.Enter();
+    EXPECT_TRUE(Shows(player, "TRAVAIL des"));
+  }
+}
+
 TEST_F(School, TheChosenPupilIsDeletedOnlyOnYes) {
   EnrolMany(21);
   Player& player = OpenTeacherMenu();

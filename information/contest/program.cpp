@@ -11,6 +11,10 @@ namespace {
 enum MainItem { kConditions, kPrizes, kPrinciple, kRequestForm, kLauncher, kQuit };
 enum FormItem { kBack, kPrint };
 
+constexpr KeyPrompt kKeyLine{{25, 2}, {kBlack, kWhite}, " Pour continuer, appuyez sur une touche.  "};
+/// The program is for teachers: both notices say vous.
+constexpr Notices kNotices{.pupil = {.prompt = kKeyLine}, .teacher = {.prompt = kKeyLine}};
+
 /// The menu in its titled frame, until Enter or Escape. A function key brings it back, with its tags.
 Choice MenuSelect(Machine& m, std::string_view title, TextMenu menu, int selected = 0) {
   const int col = menu.origin.col;
@@ -23,9 +27,7 @@ Choice MenuSelect(Machine& m, std::string_view title, TextMenu menu, int selecte
   });
 }
 
-void PressAnyKey(Machine& m) {
-  AwaitPrompt(m, {{25, 2}, {kBlack, kWhite}, " Pour continuer, appuyez sur une touche.  "});
-}
+void PressAnyKey(Machine& m) { AwaitPrompt(m, kKeyLine); }
 
 void ShowKeyHelp(Machine& m) {
   m.screen.Print({24, 1}, {kYellow}, "TOUCHES A UTILISER :  ↑  ↓  Début  Fin  ENTER"_cp);
@@ -43,7 +45,7 @@ void PrintRequestForm(Machine& m) {
   m.screen.Clear({kWhite});
   Paper paper;
   WriteRequestForm(paper);
-  m.printer.Print(paper);
+  PrintOrSay(m, kNotices.teacher, paper);
 }
 
 /// Gives the item of the main menu to select next.
@@ -91,10 +93,9 @@ std::optional<Ending> RunMainMenu(Machine& m, const Contest& contest, int& selec
 Ending InitProgram(Machine& m) {
   Contest contest;
   int selected = kConditions;
-  const NoticeLook look{.prompt = {{25, 2}, {kBlack, kWhite}, " Pour continuer, appuyez sur une touche.  "}};
   return RunMainLoop(m, {.start = [&] { contest = LoadContest(m.files); },
                          .turn = [&] { return RunMainMenu(m, contest, selected); },
-                         .notices = {.pupil = look, .teacher = look},
+                         .notices = kNotices,
                          .readers = MainLoop::Readers::Teachers});
 }
 

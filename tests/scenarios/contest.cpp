@@ -7,6 +7,7 @@ std::vector<Scenario> Scenarios() {
       {"b Enter", "TAVIPROG"},
       {"d Enter", "Imprimer cet"},
       {"d Enter b Enter", "Branchez votre imprimante"},
+      {"d Enter b Enter Space", " Informations "},
   };
 }
 

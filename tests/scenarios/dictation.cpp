@@ -24,6 +24,7 @@ std::vector<Scenario> Scenarios() {
       {"Down Enter TEMOIN Enter", "TEMOIN.MRF"},
       {"Down Down Enter Enter", "3 phases"},
       {teacher + "Enter Enter Space", "Nombre d'erreurs"},
+      {teacher + "Enter Enter Space Down Enter Space", "FICHIER DES ELEVES"},
       {teacher + "Down Enter Space", "FICHIER DES ELEVES"},
       {teacher + "Down Down Enter Enter Down Enter", "Liste Vide"},
       {teacher + "Down Down Down Enter Down Enter OUI Enter", "TRAVAIL des"},

@@ -21,11 +21,13 @@ std::vector<Scenario> Scenarios() {
       {teacher + "Enter F4 F2", "Impression terminée"_cp},
       {teacher + "Enter F5 F2 OUI Enter", "RESULTATS  DETRUITS"},
       {teacher + "Enter F6", "Autre élève"_cp},
+      {teacher + "Enter F6 F2", "Imprimer ces résultats"_cp},
       {"c Enter d Enter", "3 sortes"},
       {utility + "b Enter CONTE Enter " + ten_words + "Enter Enter Enter Esc d Enter", "est enregistrée"_cp},
       {teacher + "b Enter CRAIE Enter", "EXERCICES..."},
       {utility + "c Enter Enter d Enter", "est enregistrée"_cp},
       {utility + "c Enter Enter c Enter 1 Enter", "Début de la phrase"_cp},
+      {utility + "d Enter Enter", "Impression terminée"_cp},
   };
 }
 

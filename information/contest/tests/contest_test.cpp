@@ -95,13 +95,22 @@ TEST_F(Sorbal, TheFormReachesThePrinterAsItIsShown) {
   EXPECT_TRUE(Shows(player, "Pour continuer"));
 }
 
-TEST_F(Sorbal, AFailureIsReportedAndEndsTheProgram) {
+// As after a printout, the title screen comes back with the form selected.
+TEST_F(Sorbal, AFormThatCannotBePrintedIsSaidAndTheProgramGoesOn) {
   folder_.Write("impressions", "");
-  Start().Enter("d");
-  player_->Press({Down, Enter, Space});
-  ExpectFailureAbout("impressions est un fichier");
-  folder_.Files().Remove("impressions");
+  Player& player = Start();
+  player.Enter("d");
+  player.Press({Down, Enter, Space});
+  EXPECT_TRUE(player.Glimpsed("L'impression n'a pas pu se faire."_cp));
+  EXPECT_TRUE(player.Glimpsed("impressions est un fichier"));
+  EXPECT_TRUE(Shows(player, " Informations "));
+  EXPECT_EQ(player.Log().failures.size(), 1);
+  player.Enter();
+  EXPECT_TRUE(Shows(player, "DEMANDE DE"));
+  EXPECT_FALSE(player.Ended());
+}
 
+TEST_F(Sorbal, AFailureIsReportedAndEndsTheProgram) {
   OfferLongTitles(kMostPrizes + 1);
   Start();
   ExpectFailureAbout("titres.srb");
