@@ -14,7 +14,7 @@ inline constexpr Ink kWhiteInk{kWhite, kBlue};
 inline constexpr Ink kYellowInk{kYellow, kBlue};
 inline constexpr Ink kRedInk{kLightRed, kBlue};
 
-inline constexpr const char* kSubtitle = " vavirurerav uzadodevazoz ";
+inline constexpr const char* kSubtitle = " Orthographe dans la phrase ";
 
 inline constexpr KeyPrompt kKeyLine{.at = {25, 2},
                                     .ink = {kBlue, kGrey},
