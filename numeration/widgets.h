@@ -11,8 +11,10 @@ namespace preau::numeration {
 /// The program's usual press-a-key line.
 inline constexpr KeyPrompt kKeyLine{{25, 1}, {kWhite}};
 
-/// The program says vous to everyone, on its own press-a-key line.
-inline constexpr Notices kNotices{.pupil = {.prompt = kKeyLine}, .teacher = {.prompt = kKeyLine}};
+/// The notices say tu to a pupil and vous to the teacher, on the program's own press-a-key line.
+inline constexpr Notices kNotices{
+    .pupil = {.prompt = {kKeyLine.at, kKeyLine.ink, "Pour continuer, appuie sur une touche."}},
+    .teacher = {.prompt = kKeyLine}};
 
 /// Blanks a rectangle, and leaves white on its colour in force.
 inline void EFFACE(Machine& m, Area area, Colour background) { preau::EFFACE(m, area, {kWhite, background}); }

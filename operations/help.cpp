@@ -18,7 +18,7 @@ constexpr auto kIdeaPage = std::to_array<PageItem>({
     Ink{kLightCyan},
     "     Ce logiciel a pour ambition de lui fournir des opérations prêtes à"_cp,
     " l'emploi choisies parmi celles qui sont les plus fréquemment utilisées"_cp,
-    " dans les exercices de vudida zuzuzo.",
+    " dans les exercices de calcul mental.",
     "     Mais il peut aussi en créer d'autres selon ses besoins : ce sont"_cp,
     " celles qui sont appelées < SUR MESURE >."_cp,
     "",

@@ -70,15 +70,18 @@ Next DeletePupil(Machine& m) {
   return Next::MainMenu;
 }
 
-// A list that cannot be read may hold what nobody else does: the folder copies it aside before it goes.
+// The pupils go; what follows the end of the list stays as it was. A list that cannot be read may hold what nobody
+// else does: the folder copies it aside before it goes.
 void ErasePupils(Machine& m) {
+  PupilList list;
   try {
-    LoadPupilList(m.files);
+    list = LoadPupilList(m.files);
   } catch (const RunFailure& failure) {
     m.Report(failure);
     return m.files.Save(kPupilsFile, {});
   }
-  SavePupilList(m.files, {});
+  list.pupils.clear();
+  SavePupilList(m.files, list);
 }
 
 Next EmptyList(Machine& m) {

@@ -35,9 +35,9 @@ void Describe(Machine& m, const ListedExercise& listed) {
 
 }  // namespace
 
-std::optional<ListedExercise> ChooseExercise(Machine& m, const ExerciseList& exercises) {
+std::optional<ListedExercise> ChooseExercise(Machine& m, const NoticeLook& look, const ExerciseList& exercises) {
   if (exercises.empty()) {
-    ShowWarning(m, kNotices.pupil, {"Il n'y a aucun exercice."});
+    ShowWarning(m, look, {"Il n'y a aucun exercice."});
     return std::nullopt;
   }
   ShowPage(

@@ -77,7 +77,7 @@ bool GiveUpChanges(Machine& m, Desk& desk) {
 enum class Next { Menu, MenuAfterLoading, MainMenu };
 
 Next Load(Machine& m, Classroom& classroom) {
-  const std::optional<ListedExercise> chosen = ChooseExercise(m, classroom.exercises);
+  const std::optional<ListedExercise> chosen = ChooseExercise(m, kNotices.teacher, classroom.exercises);
   if (!chosen) return Next::MainMenu;
   LoadDesk(m.files, classroom, *chosen);
   return Next::MenuAfterLoading;

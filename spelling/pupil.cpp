@@ -54,7 +54,7 @@ void ShowResult(Machine& m, const std::string& name, const ResultRecord& result)
 /// One exercise. `keep` stores its result before any screen announces it.
 void Work(Machine& m, Classroom& classroom, const std::string& name,
           const std::function<void(const ResultRecord&)>& keep) {
-  const std::optional<ListedExercise> chosen = ChooseExercise(m, classroom.exercises);
+  const std::optional<ListedExercise> chosen = ChooseExercise(m, kNotices.pupil, classroom.exercises);
   if (!chosen) return;
   LoadDesk(m.files, classroom, *chosen);
   const Exercise& exercise = classroom.desk.exercise;

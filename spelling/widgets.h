@@ -14,7 +14,7 @@ inline constexpr Ink kWhiteInk{kWhite, kBlue};
 inline constexpr Ink kYellowInk{kYellow, kBlue};
 inline constexpr Ink kRedInk{kLightRed, kBlue};
 
-inline constexpr const char* kSubtitle = " vavirurerav uzadodevazoz ";
+inline constexpr const char* kSubtitle = " Orthographe dans la phrase ";
 
 inline constexpr KeyPrompt kKeyLine{.at = {25, 2},
                                     .ink = {kBlue, kGrey},
@@ -25,8 +25,15 @@ inline constexpr KeyPrompt kKeyLine{.at = {25, 2},
 
 inline Key PressAnyKey(Machine& m) { return AwaitPrompt(m, kKeyLine); }
 
-/// The program says vous to everyone, on its own press-a-key line.
-inline constexpr Notices kNotices{.pupil = {.ink = kWhiteInk, .prompt = kKeyLine},
+/// The same line, said to a pupil.
+inline constexpr KeyPrompt kPupilKeyLine = [] {
+  KeyPrompt line = kKeyLine;
+  line.text = " Pour continuer, appuie sur une touche.";
+  return line;
+}();
+
+/// The notices say tu to a pupil and vous to the teacher, on the program's own press-a-key line.
+inline constexpr Notices kNotices{.pupil = {.ink = kWhiteInk, .prompt = kPupilKeyLine},
                                   .teacher = {.ink = kWhiteInk, .prompt = kKeyLine}};
 
 inline void ClearRect(Machine& m, Area area, Colour background) { EFFACE(m, area, {kYellow, background}); }

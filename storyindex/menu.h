@@ -27,9 +27,11 @@ Choice MenuSelect(Machine& m, const Menu& menu, int selected = 0);
 /// Shows the press-a-key line and leaves it there.
 void PressAnyKey(Machine& m, Cell at = {30, 1}, Colour colour = kYellow);
 
-/// The program says vous to everyone, on its own press-a-key line.
+/// The notices say tu to a pupil and vous to the teacher, on the program's own press-a-key line.
 inline constexpr KeyPrompt kNoticePrompt{
     .at = {30, 1}, .ink = {kYellow}, .text = "Pour continuer, pressez une touche."};
-inline constexpr Notices kNotices{.pupil = {.prompt = kNoticePrompt}, .teacher = {.prompt = kNoticePrompt}};
+inline constexpr Notices kNotices{
+    .pupil = {.prompt = {kNoticePrompt.at, kNoticePrompt.ink, "Pour continuer, presse une touche."}},
+    .teacher = {.prompt = kNoticePrompt}};
 
 }  // namespace preau::storyindex

@@ -58,7 +58,7 @@ constexpr auto kInformationPages = std::to_array<PageItem>({
     Cleared{kTitle}, "NOPI INFO",
     Cell{3, 1}, kHeading, " Buts pédagogiques:"_cp, " ------------------",
     Block{7, 5}, kText,
-    "- vudida zuzuzo,",
+    "- calcul mental,",
     "",
     "- calcul rapide,",
     "",

@@ -57,12 +57,13 @@ TEST_F(School, OnlyANewcomerWithASoundNameIsRegistered) {
   EXPECT_EQ(folder_.Read("feleves.plv"), "");
 }
 
-TEST_F(School, WhatFollowsAGapInTheListOutlivesEveryRewriteButTheReset) {
+TEST_F(School, WhatFollowsAGapInTheListOutlivesEveryRewrite) {
   OfferTitles(2);
   folder_.Write("module1.plv", "T1\nx\n0\ni\n0,1,1\n1\nfin\n1,0,1,3\n");
   // Byte for byte from the blank line that ends the list: not items, which would lose blanks, blank lines at
   // the end, and the line ends as they were, and split or join at commas and quotes.
-  const std::string gap = "\r\n  \r\n PAUL  \r\nDA\nX,Y\r\n\"DD,AA\r\n\r\n \r\n\r\n  ";
+  const std::string beyond = "  \r\n PAUL  \r\nDA\nX,Y\r\n\"DD,AA\r\n\r\n \r\n\r\n  ";
+  const std::string gap = "\r\n" + beyond;
   const auto pupils = [this] { return folder_.Files().ReadBytes("feleves.plv"); };
   folder_.Files().Overwrite("feleves.plv", "LINA\r\nAD" + gap);
   LogIn(Start(), "lina");
@@ -81,8 +82,11 @@ TEST_F(School, WhatFollowsAGapInTheListOutlivesEveryRewriteButTheReset) {
   OpenTeacherEntry(Start(), kChangeList);
   Pick(*player_, 1);
   player_->Enter("oui");
-  EXPECT_EQ(folder_.Read("feleves.plv"), "");
+  EXPECT_EQ(pupils(), beyond);
   EXPECT_FALSE(folder_.Files().Exists("feleves.plv.abime"));
+  LogIn(Start(), "zoe");
+  player_->Press({Down, Enter});
+  EXPECT_EQ(pupils(), "ZOE\r\nAA" + gap);
 }
 
 TEST_F(School, ListsStopAtWhatTheScreenHolds) {

@@ -9,7 +9,7 @@ void ShowGame(Machine& m, const Play& play, const Question& question, const Lett
                "  Chaque lettre du mot à trouver est donnée par un calcul qui, quand il"_cp,
                "  est juste, fournit automatiquement la lettre dans l'ordre alphabétique."_cp, "",
                "    EXEMPLE: 5 x 2  donne  10  et la lettre  No 10 est le J."});
-  DrawHeading(m, 80, 31, " VUDIDA   ZUZUZO ");
+  DrawHeading(m, 80, 31, " CALCUL   MENTAL ");
   SSCORE(m, play);
   PrintWrapped(m, {7, 1}, {kLightCyan}, "Définition du mot à trouver : "_cp + question.definition);
   m.draw.Box({{cells.first.x - 20, 136}, {660 - cells.first.x, 184}}, kYellow);

@@ -11,12 +11,11 @@ constexpr Rect kStrip{{0, 210}, {639, 242}};
 constexpr Rect kAnswerPanel{{0, 299}, {315, 373}};
 
 void ShowGame(Machine& m, const Play& play) {
-  ShowPage(
-      m,
-      {Cleared{{kWhite}}, Cell{2, 3}, "Certaines cases bleues cachent une lettre du mot et le No de cette lettre ",
-       "  dans le mot. Exemple : B4 veut dire que le B est la quatrième lettre du mot."_cp, "",
-       "  Avec les flèches, choisis de GRATTER une case. Peut-être trouveras-tu une"_cp,
-       "  lettre. Plus tu gratteras de cases, et plus tu perdras des points avant de", "  trouver le mot."});
+  ShowPage(m, {Cleared{{kWhite}}, Cell{2, 3},
+               "Certaines cases bleues cachent une lettre du mot et le No de cette lettre ",
+               "  dans le mot. Exemple : B4 veut dire que le B est la quatrième lettre du mot."_cp, "",
+               "  Avec les flèches, choisis de GRATTER une case. Peut-être trouveras-tu une"_cp,
+               "  lettre. Plus tu gratteras de cases, plus tu perdras de points avant de", "  trouver le mot."});
   DrawHeading(m, 128, 35, " GRATTAGE ");
   SSCORE(m, play);
   for (int cell = 0; cell < kCells; ++cell) {
