@@ -10,6 +10,14 @@ namespace {
 
 constexpr std::string_view kCopyFailed = "Copie d'écran impossible : "_cp;
 
+// lp names itself before its reason, in some languages with a blank before the colon.
+std::string WithoutCommand(const std::string& reason) {
+  for (const std::string_view command : {"lp:", "lp :"}) {
+    if (reason.starts_with(command)) return Trimmed(std::string_view(reason).substr(command.size()));
+  }
+  return reason;
+}
+
 }  // namespace
 
 void Printer::Print(const Paper& paper) {
@@ -47,8 +55,8 @@ PrintNews Printer::Answered(const Errand& answer) {
                        "l'imprimante ne répond pas ; ce document n'est pas imprimé, il reste dans impressions"_cp)};
   }
   const std::string refused = "l'imprimante refuse ce document";
-  return {Left("Impression impossible : " + job + " : " + (reason.empty() ? "refusée par l'imprimante"_cp : reason),
-               kRow),
+  const std::string told = reason.empty() ? "refusée par l'imprimante"_cp : WithoutCommand(reason);
+  return {Left("Impression impossible : " + job + " : " + told, kRow),
           RunFailure(job, reason.empty() ? refused : refused + " : " + reason)};
 }
 

@@ -99,7 +99,7 @@ std::string Pictured(double value, std::string_view picture) {
   return Blanks(Length(picture) - Length(text)) + text;
 }
 
-const char* Plural(long long count) { return count > 1 ? "s" : ""; }
+const char* Plural(long long count) { return count > 1 || count < -1 ? "s" : ""; }
 
 std::optional<double> ParseReal(std::string_view text) {
   const std::string trimmed = Trimmed(text);

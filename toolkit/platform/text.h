@@ -86,7 +86,7 @@ std::string Number(long long value);
 std::string SignedNumber(long long value);
 /// A number right-aligned and rounded through a picture such as "###.#"; one too wide is kept whole.
 std::string Pictured(double value, std::string_view picture);
-/// "s" for a count above 1.
+/// "s" for a count of more than one, either way from 0: "0 point", "-1 point", "-2 points".
 const char* Plural(long long count);
 
 /// Decimal text with an optional sign and point, blanks around it allowed.

@@ -141,10 +141,10 @@ TEST(Printer, AScreenCopyThatFailsCostsNothing) {
   };
   for (const Case& fault : {Case{"refused",
                                  Mode::Text80,
-                                 {.printer = HostOptions::Printer::Refuses, .printer_reason = "plus de papier"},
+                                 {.printer = HostOptions::Printer::Refuses, .printer_reason = "lp: plus de papier"},
                                  false,
                                  "Impression impossible : 2025-09-15_09-00-00.txt : plus de papier",
-                                 "2025-09-15_09-00-00.txt : l'imprimante refuse ce document : plus de papier"},
+                                 "2025-09-15_09-00-00.txt : l'imprimante refuse ce document : lp: plus de papier"},
                             Case{"unanswered",
                                  Mode::Text80,
                                  {.printer = HostOptions::Printer::IsSilent},
