@@ -8,7 +8,7 @@ void ShowGame(Machine& m, const Play& play, const Question& question, const Lett
   ShowPage(m, {Cleared{{kWhite}}, Cell{2, 1},
                "  Chaque lettre du mot à trouver est donnée par un calcul qui, quand il"_cp,
                "  est juste, fournit automatiquement la lettre dans l'ordre alphabétique."_cp, "",
-               "    EXEMPLE: 5 x 2  donne  10  et la lettre  No 10 est le J."});
+               "    EXEMPLE: 5 x 2 donne 10 et la lettre No 10 est le J."});
   DrawHeading(m, 80, 31, " VUDIDA   ZUZUZO ");
   SSCORE(m, play);
   PrintWrapped(m, {7, 1}, {kLightCyan}, "Définition du mot à trouver : "_cp + question.definition);
