@@ -12,11 +12,15 @@ namespace {
 constexpr Cell kAnswerAt{12, 63};
 constexpr int kLongestAnswer = 3;
 constexpr Rect kMessageBox{{396, 122}, {634, 152}};
+/// Every line of a message fills the box from side to side.
+constexpr int kMessageWidth = 26;
 
 std::vector<std::string> LinesOf(Message message, int value) {
   switch (message) {
     case Message::NoKeyNumber: return {"   Calcul juste, mais ce  ", " n'est pas un nombre-clé. "_cp};
-    case Message::Wrong: return {"       Calcul faux        ", "  Pénalités : "_cp + Number(value) + "points.  "};
+    case Message::Wrong:
+      return {"       Calcul faux        ",
+              Padded("  Pénalités :"_cp + Number(value) + "point" + Plural(value) + ".", kMessageWidth)};
     case Message::Help: return {"      Demande d'aide :    ", "  Pénalité : 1 point.     "_cp};
     case Message::GaugeFull:
       return {" Le maximum des pénalités "_cp, "  est atteint. Un tiroir  ", "  se referme.             "};

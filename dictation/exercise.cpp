@@ -8,10 +8,11 @@ namespace preau::dictation {
 namespace {
 
 void ShowResults(Machine& m, const Run& run) {
-  ShowPage(
-      m, {Cleared{{kWhite}}, Cell{10, 30}, "Pour trouver" + Number(run.text.WordsToFind()) + " mots,", Cell{12, 29},
-          "tu as eu" + Number(run.difficulties) + " difficulté"_cp + Plural(run.difficulties) + ".",
-          Framed{{Cols{20, 60}, Rows{7, 15}}, {kYellow}, Frame::Double}, Cell{7, 35}, " Résultats "_cp});
+  ShowPage(m,
+           {Cleared{{kWhite}}, Cell{10, 30},
+            "Pour trouver" + Number(run.text.WordsToFind()) + "mot" + Plural(run.text.WordsToFind()) + ",",
+            Cell{12, 29}, "tu as eu" + Number(run.difficulties) + "difficulté"_cp + Plural(run.difficulties) + ".",
+            Framed{{Cols{20, 60}, Rows{7, 15}}, {kYellow}, Frame::Double}, Cell{7, 35}, " Résultats "_cp});
   PauseForKey(m);
 }
 

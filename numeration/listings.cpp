@@ -44,7 +44,7 @@ void ListResult(TextDevice& out, const Titles& titles, const ResultRecord& resul
   if (given == kEliminated || given == kGaveUp) {
     Fill(out, kScore, given == kEliminated ? "éliminé"_cp : "a abandonné"_cp);
   } else {
-    Fill(out, kScore, Number(right) + " sur " + Number(given));
+    Fill(out, kScore, Number(right) + "sur" + Number(given));
     Fill(out, kPercentage, Number(right * 100 / given) + "%");
   }
   out.PrintLine();

@@ -40,9 +40,9 @@ void ShowComment(Machine& m, int points, std::string_view praise) {
 void AnnounceJokers(Machine& m, int jokers) {
   m.draw.Box({{0, 60}, {639, 150}}, kWhite);
   ShowPage(m, {Cell{13, 6}, Ink{kLightGreen},
-               "Tu as droit à"_cp + Number(jokers) + "jokers pour essayer de trouver la sortie du labyrinthe.",
+               "Tu as droit à"_cp + Number(jokers) + "joker" + Plural(jokers) +
+                   " pour essayer de trouver la sortie du labyrinthe.",
                "                       ( Voir Explications plus loin. )"});
-  if (jokers == 1) m.screen.Print({13, 27}, " ");
   m.draw.Box({{0, 170}, {639, 245}}, kWhite);
 }
 

@@ -32,7 +32,7 @@ std::optional<Catalogue> OpenCatalogue(Machine& m) {
 bool Confirm(Machine& m, const Series& series) {
   constexpr Ink kPanel{kBlack, kCyan};
   ShowPage(m, {Blanked{FullRows(21, 25), kPanel}, Cell{22, 2}, Ink{kWhite}, Unended{" " + series.name + " "},
-               kPanel, " contient" + Number(series.Size()) + "phrases.",
+               kPanel, " contient" + Number(series.Size()) + "phrase" + Plural(series.Size()) + ".",
                series.kind == SeriesKind::Story ? " C'est une histoire complète."_cp
                                                 : " Ce sont des phrases indépendantes les unes des autres."_cp,
                Cell{24, 38}, "Confirmez-vous ce choix?"});

@@ -51,7 +51,7 @@ void Exercises(Machine& m, const Settings& /*s*/) {
             {
                 "",
                 "",
-                "    Les  8 exercices ont pour ambition :",
+                "    Les 8 exercices ont pour ambition :",
                 "",
                 "      - de faire lire l'élève en essayant de le distraire,"_cp,
                 "",

@@ -84,8 +84,9 @@ void ShowCounts(Machine& m, const Series& series, const Tally& tally) {
   if (series.kind == SeriesKind::Story && tally.done < series.Size()) {
     m.screen.PrintLine("  Tu n'as pas fini l'histoire.");
   }
-  m.screen.PrintLine("  Tu as réussi"_cp + Number(tally.right) + "coups  pour" + Number(tally.played) +
-                     "coups joués."_cp);
+  m.screen.PrintLine("  Tu as réussi"_cp + Number(tally.right) + "coup" + Plural(tally.right) + " pour" +
+                     Number(tally.played) + "coup" + Plural(tally.played) + " joué"_cp + Plural(tally.played) +
+                     ".");
   if (tally.aids > 0) {
     m.screen.Print(tally.aids_are_lateness ? "  Tu as  été  en  retard"_cp : "  Tu as eu besoin d'aide");
     m.screen.PrintLine(Number(tally.aids) + "fois.");

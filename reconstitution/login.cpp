@@ -43,7 +43,8 @@ bool SaysItIsTheFirstTime(Machine& m) {
 
 void ShowPupilRules(Machine& m, const Settings& settings) {
   ShowPage(m, {Cleared{kInk}, Block{5, 10},
-               "- Essaie de faire moins de" + Number(settings.error_limit) + "erreurs. Ainsi, tu réussiras"_cp,
+               "- Essaie de faire moins de" + Number(settings.error_limit) + "erreur" +
+                   Plural(settings.error_limit) + ". Ainsi, tu réussiras"_cp,
                "  l'exercice.", "", "- Si tu en fais plus, je t'aiderai en te présentant le texte"_cp,
                "  en entier. Tu devras ensuite le reconstituer.", Framed{{Cols{8, 72}, Rows{3, 11}}, kFrameInk},
                PressAnyKey()});

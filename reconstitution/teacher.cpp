@@ -127,7 +127,8 @@ Next PrintAllResults(Machine& m, const std::vector<Title>& titles) {
 Next ChangeLimit(Machine& m, Classroom& classroom) {
   Settings settings = classroom.settings;
   ShowPage(m, {Block{5, 5}, kChangeInk,
-               "Actuellement, les élèves doivent faire moins de"_cp + Number(settings.error_limit) + "erreurs.",
+               "Actuellement, les élèves doivent faire moins de"_cp + Number(settings.error_limit) + "erreur" +
+                   Plural(settings.error_limit) + ".",
                "Ecrivez le nouveau nombre maximum d'erreurs. (0=Retour)", Cell{7, 5}});
   settings.error_limit = ReadNumber(m, 0, INT16_MAX);
   if (settings.error_limit == 0) return Next::TeacherMenu;

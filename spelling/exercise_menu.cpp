@@ -46,10 +46,12 @@ void ShowSentences(Machine& m, const Exercise& exercise) {
 }
 
 void ShowAnswerCounts(Machine& m, const Exercise& exercise) {
-  ShowPage(m, {Cleared{kWhiteInk}, " Dans les" + Number(Count(exercise.sentences)) + "phrases, il y a:", "", ""});
+  const int sentences = Count(exercise.sentences);
+  const std::string where = sentences == 1 ? " Dans la phrase" : " Dans les" + Number(sentences) + "phrases";
+  ShowPage(m, {Cleared{kWhiteInk}, where + ", il y a:", "", ""});
   for (int i = 0; i < Count(exercise.answers); ++i) {
     const std::string& text = exercise.answers[i].text;
-    m.screen.PrintLine("       - " + Number(exercise.Uses(i)) + " fois " +
+    m.screen.PrintLine("       -" + Number(exercise.Uses(i)) + "fois " +
                        (Trimmed(text).empty() ? "pas de terminaison" : text));
   }
   PressAnyKey(m);

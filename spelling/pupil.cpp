@@ -44,7 +44,7 @@ void ShowResult(Machine& m, const std::string& name, const ResultRecord& result)
   ShowPage(m, {Cleared{kWhiteInk}, Framed{{Cols{20, 60}, Rows{5, 11}}, kWhiteInk, Frame::Double}, Cell{5, 31},
                " R E S U L T A T S ", Cell{7, Nearest((kLineWidth - Length(result.title)) / 2.0)}, result.title});
   if (result.finished) {
-    m.screen.Print({9, 35}, Number(result.errors) + " erreur" + Plural(result.errors));
+    m.screen.Print({9, 35}, Number(result.errors) + "erreur" + Plural(result.errors));
   } else {
     m.screen.Print({9, 30}, "Exercice inachevé"_cp);
   }

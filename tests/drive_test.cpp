@@ -18,7 +18,7 @@ TEST(Drive, PlaysTheFirstReadingExercise) {
   const std::string answers = FromUtf8(folder.Read("answers"));
   EXPECT_TRUE(answers.starts_with("= waiting\n= waiting\n"));
   EXPECT_TRUE(Contains(answers, " │→Bonjour.\n"_cp)) << ToUtf8(answers);
-  EXPECT_TRUE(Contains(answers, "Tu as réussi 1 coups  pour 1 coups joués."_cp));
+  EXPECT_TRUE(Contains(answers, "Tu as réussi 1 coup pour 1 coup joué."_cp));
   EXPECT_TRUE(answers.ends_with("= exit 0\n"));
   EXPECT_TRUE(folder.Files().Exists("ZOé.TVN"_cp));
   EXPECT_TRUE(folder.Files().ReadBytes("shot.png").starts_with("\x89PNG"));

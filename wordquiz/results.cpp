@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kMargin = 20;
 
-/// "point" agrees with its count: 0, 1 and -1 take the singular.
-std::string Points(int count) { return " point" + std::string(Plural(std::abs(count))); }
+/// " 26 points", " 1 point", " -341 points": 0, 1 and -1 take the singular.
+std::string Points(int count) { return " " + std::to_string(count) + " point" + Plural(std::abs(count)); }
 
 void Say(Machine& m, const std::string& line) {
   m.screen.Tab(kMargin);
@@ -40,7 +40,7 @@ void CheckRecord(Machine& m, Classroom& classroom, const Unfinished& result) {
     ShowPage(m, {"", ""});
     Say(m, "Tu n'as pas battu le record de " + record.holder + ".");
     m.screen.PrintLine();
-    Say(m, "Ce record est de" + Number(record.score) + Points(record.score) + ".");
+    Say(m, "Ce record est de" + Points(record.score) + ".");
     return;
   }
   record = {result.points, result.name};
@@ -55,7 +55,7 @@ void CheckRecord(Machine& m, Classroom& classroom, const Unfinished& result) {
 void ShowResults(Machine& m, Classroom& classroom, const Unfinished& result, Progress progress) {
   const std::string& title = classroom.catalogue[result.theme - 1].title;
   ShowPage(m, {Cleared{{kYellow}}, Cell{2, 30}, " R E S U L T A T S ", Ink{kWhite}, Cell{5, kMargin},
-               "Tu as obtenu" + Number(result.points) + Points(result.points) + ",", ""});
+               "Tu as obtenu" + Points(result.points) + ",", ""});
   // Of the two files, the one that gains the points is written first: a failure in between loses nothing.
   if (progress == Progress::Finished) {
     Say(m, "et tu as fini le thème : "_cp + title + ".");

@@ -211,7 +211,7 @@ TEST_F(Playing, AnArmedBombDoesNotPreventAWin) {
 TEST_F(Playing, AFullGaugeClosesTheLastOpenDrawer) {
   const Player& player = Begin(5);
   Blunder();
-  EXPECT_TRUE(Shows(player, "Pénalités :  8 points."_cp));
+  EXPECT_TRUE(Shows(player, "Pénalités : 8 points."_cp));
   EXPECT_EQ(Gauge(), 8);
   Blunder();
   EXPECT_EQ(Gauge(), 0) << "no drawer was open";

@@ -145,7 +145,7 @@ TEST_P(ListedText, IsPlayedToItsEndWithNoDifficulty) {
     EXPECT_TRUE(IsRevision() ? player.Glimpsed(line) : player.Row(row) == line) << ToUtf8(line);
   }
   if (!IsRevision()) player.Press(Key::Space);
-  EXPECT_TRUE(Shows(player, "tu as eu 0  difficulté."_cp));
+  EXPECT_TRUE(Shows(player, "tu as eu 0 difficulté."_cp));
   EXPECT_TRUE(CardOf("LEA").HasDone(GetParam()));
   EXPECT_TRUE(RanCleanly(player));
 }

@@ -61,8 +61,8 @@ TEST_F(Exercise, WrongChoicesReachHintsCountersAndTheCard) {
   for (const int set : {34, 2, 61}) EXPECT_EQ(card.Errors(set), 1) << set;
 
   player.Press(Space);
-  EXPECT_TRUE(ShowsAt(player, {10, 30}, "Pour trouver 5  mots,"));
-  EXPECT_TRUE(ShowsAt(player, {12, 29}, "tu as eu 4  difficultés."_cp));
+  EXPECT_TRUE(ShowsAt(player, {10, 30}, "Pour trouver 5 mots,"));
+  EXPECT_TRUE(ShowsAt(player, {12, 29}, "tu as eu 4 difficultés."_cp));
   player.Press(Space);
   EXPECT_TRUE(Shows(player, "Ecris ton nom."));
   EXPECT_TRUE(RanCleanly(player));

@@ -1,5 +1,6 @@
 #include "information/catalogue/pages.h"
 
+#include <cmath>
 #include <sstream>
 
 #include "toolkit/widgets/page.h"
@@ -7,13 +8,16 @@
 namespace preau::catalogue {
 namespace {
 
-/// Like `Number`, with the decimals that a price may have.
+/// The digits of a count or a price, with the decimals that a price may have.
 std::string Figure(double value) {
   std::ostringstream text;
   text.precision(7);
-  text << (value < 0 ? "" : " ") << value << ' ';
+  text << value;
   return text.str();
 }
+
+/// " 85 fiches", " 1 fiche", for a count that comes after a word.
+std::string Sheets(double count) { return " " + Figure(count) + (std::abs(count) >= 2 ? " fiches" : " fiche"); }
 
 void ShowTopic(Machine& m, std::string_view title, std::initializer_list<PageItem> body) {
   ShowPage(m, {Cleared{kPaper}, title, ""});
@@ -22,8 +26,8 @@ void ShowTopic(Machine& m, std::string_view title, std::initializer_list<PageIte
 }
 
 std::string Terms(const Offer& offer) {
-  if (offer.price != 0) return " Au prix de" + Figure(offer.price) + "F.";
-  return " Gratuit pour toute commande d'au moins" + Figure(offer.minimum_order) + "F de logiciels.";
+  if (offer.price != 0) return " Au prix de " + Figure(offer.price) + " F.";
+  return " Gratuit pour toute commande d'au moins " + Figure(offer.minimum_order) + " F de logiciels.";
 }
 
 }  // namespace
@@ -39,7 +43,7 @@ void ShowReasons(Machine& m, const Offer& offer) {
       "",
       "    Je vous en propose " + Figure(offer.samples) + " à titre d'exemple. Si la formule vous intéresse"_cp,
       "  je vous en offre " + Figure(offer.Total()) + " pour toute commande de logiciels d'au moins " +
-          Figure(offer.minimum_order) + "F.",
+          Figure(offer.minimum_order) + " F.",
   });
 }
 
@@ -70,13 +74,13 @@ void ShowHowToPrint(Machine& m) {
 
 void ShowDetail(Machine& m, const Offer& offer) {
   ShowTopic(m, "LE DETAIL DES FICHES", {
-      "    Actuellement, les" + Figure(offer.Total()) + " fiches se décomposent ainsi :"_cp,
-      "    -" + Figure(offer.math) + " fiches de math,",
-      "    -" + Figure(offer.grammar) + " fiches de grammaire,",
-      "    -" + Figure(offer.conjugation) + " fiches de conjugaison,",
-      "    -" + Figure(offer.revision) + " fiches de révision (math, orth, gram, conj, etc...),"_cp,
-      "    -" + Figure(offer.writing) + " fiches de rédaction,"_cp,
-      "    -" + Figure(offer.spelling) + " fiches d'orthographe, dont 26 de la série MOTS**."_cp,
+      "    Actuellement, les " + Figure(offer.Total()) + " fiches se décomposent ainsi :"_cp,
+      "    -" + Sheets(offer.math) + " de math,",
+      "    -" + Sheets(offer.grammar) + " de grammaire,",
+      "    -" + Sheets(offer.conjugation) + " de conjugaison,",
+      "    -" + Sheets(offer.revision) + " de révision (math, orth, gram, conj, etc...),"_cp,
+      "    -" + Sheets(offer.writing) + " de rédaction,"_cp,
+      "    -" + Sheets(offer.spelling) + " d'orthographe, dont 26 de la série MOTS**."_cp,
   });
 }
 

@@ -54,7 +54,8 @@ void ShowStatus(Machine& m, const Multiplication& puzzle) {
   ShowPage(m, {Blanked{kMessageArea, {kWhite, kBlue}}, kMessage,
                "Je te fournis tous les" + Number(puzzle.Given() - '0') + "du calcul.",
                " Choisis une colonne avec → et ←, puis"_cp, " essaie un chiffre.", Ink{kYellow, kBlue},
-               Number(puzzle.Found()) + " ch.trouv." + Number(puzzle.Proposals()) + " essais  "});
+               Number(puzzle.Found()) + "ch.trouv." + Number(puzzle.Proposals()) + "essai" +
+                   Plural(puzzle.Proposals())});
 }
 
 /// Ends on a digit or on Escape; the item is the column.
@@ -81,7 +82,7 @@ void Refuse(Machine& m) {
 void Congratulate(Machine& m, const Multiplication& puzzle) {
   ShowPage(m, {Blanked{kMessageArea, {kYellow, kBrown}}, kMessage,
                "Tu as trouvé les"_cp + Number(puzzle.Found()) + "chiffres",
-               " en" + Number(puzzle.Proposals()) + "coups."});
+               " en" + Number(puzzle.Proposals()) + "coup" + Plural(puzzle.Proposals()) + "."});
   m.keyboard.Wait();
 }
 

@@ -43,15 +43,15 @@ TEST(Puzzle, APupilWhoAvoidsTheRedDigitsUncoversATrueProduct) {
   for (std::uint64_t seed = 0; seed < 40; ++seed) {
     Player player(ProgramOf(PlayDigitPuzzle), folder.Path(), {.seed = seed});
     int proposals = 0;
-    for (int column = 0; column < 7 && player.Sees("essais"); ++column) {
-      for (int digit = 0; digit <= 9 && player.Sees("essais"); ++digit) {
+    for (int column = 0; column < 7 && player.Sees("ch.trouv."); ++column) {
+      for (int digit = 0; digit <= 9 && player.Sees("ch.trouv."); ++digit) {
         if (IsRed(player, digit)) continue;
         player.Type(std::to_string(digit));
         ++proposals;
       }
-      if (player.Sees("essais")) player.Press(Right);
+      if (player.Sees("ch.trouv.")) player.Press(Right);
     }
-    ASSERT_TRUE(Shows(player, " en" + Number(proposals) + "coups.")) << seed;
+    ASSERT_TRUE(Shows(player, " en" + Number(proposals) + "coup" + Plural(proposals) + ".")) << seed;
     EXPECT_FALSE(Shows(player, "█"_cp));
     EXPECT_EQ(NumberOnRow(player, 5) * NumberOnRow(player, 7), NumberOnRow(player, 15));
     EXPECT_TRUE(RanCleanly(player));
@@ -75,7 +75,7 @@ TEST(Puzzle, ColumnsWrapAndADigitAlreadyTriedCostsNothing) {
     EXPECT_EQ(player.Beeps(), 1);
     EXPECT_TRUE(ShowsAt(player, {21, 1}, "Inutile de proposer ce chiffre."));
     player.Press(Space);
-    EXPECT_TRUE(Shows(player, " 1  essais"));
+    EXPECT_TRUE(Shows(player, "ch.trouv. 1 essai"));
   }
   player.Press(Escape);
   EXPECT_TRUE(player.Ended());

@@ -59,7 +59,7 @@ Outcome PlayNumber(Machine& m, Run& run, Decimal number) {
     pattern = TemplateOf(number);
     ShowHelp(m, run, Hint(number));
   };
-  return Ask(m, run, {attempt, help, [&] { ShowAnswer(m, {"Ce nombre s'écrit  "_cp + number.Grouped()}); }});
+  return Ask(m, run, {attempt, help, [&] { ShowAnswer(m, {"Ce nombre s'écrit "_cp + number.Grouped()}); }});
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(School, AResultIsListedAndPrintedAfterARestart) {
 
   Player& teacher = OpenTeacherEntry("a");
   teacher.Press(Enter);
-  const std::string line = "09-15-2025         Conversions         Aires                7  sur  9      77 %";
+  const std::string line = "09-15-2025         Conversions         Aires                7 sur 9        77 %";
   EXPECT_TRUE(ShowsAt(teacher, {3, 1}, line));
   teacher.Press(F2);
   EXPECT_TRUE(folder_.Printed().ends_with("=\n" + line + "\n"));

@@ -56,7 +56,7 @@ TEST_F(Work, AnswersEarnFromFourPointsToNone) {
   EXPECT_EQ(Pupils()[1].score, 10) << "saved before the last correction waits for a key";
   player.Press(Space);
   EXPECT_TRUE(Shows(player, "Tu t'en vois avec cet exercice."));
-  EXPECT_TRUE(Shows(player, " 1 joker  pour essayer"));
+  EXPECT_TRUE(Shows(player, "Tu as droit à 1 joker pour essayer"_cp));
   EXPECT_EQ(Pupils()[1].levels[0], 1);
   EXPECT_EQ(Pupils()[0].score, 0);
 }

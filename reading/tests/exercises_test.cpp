@@ -106,7 +106,7 @@ TEST_F(Exercises, RebuildShowsGroupsOnTimeAndAgainOnRequest) {
   EXPECT_FALSE(player.Sees("> Le"));
   player.Press(Escape);
   EXPECT_TRUE(Shows(player, "Tu n'as pas fini l'histoire."));
-  EXPECT_TRUE(Shows(player, "Tu as réussi 1 coups  pour 2 coups joués."_cp));
+  EXPECT_TRUE(Shows(player, "Tu as réussi 1 coup pour 2 coups joués."_cp));
   EXPECT_TRUE(Shows(player, "Tu as eu besoin d'aide 1 fois."));
 }
 
@@ -162,7 +162,7 @@ TEST_F(Exercises, WrongAndLateAnswersAreCounted) {
   player.Enter("b");
   EXPECT_TRUE(Shows(player, "Et  si !!!"));
   player.Press({Space, Escape});
-  EXPECT_TRUE(Shows(player, "Tu as réussi 1 coups  pour 2 coups"_cp));
+  EXPECT_TRUE(Shows(player, "Tu as réussi 1 coup pour 2 coups joués."_cp));
 
   player.Press({Space, Down, Enter});
   Choose(player, kMixedSentences);

@@ -104,7 +104,7 @@ TEST_F(Content, EveryExerciseIsPlayedToItsEnd) {
     Solve(exercise, kRightAnswersNeeded - 1);
     player.Press(Key::Space);
     Solve(exercise, 1);
-    ASSERT_TRUE(ShowsAt(player, {9, 35}, " 1  erreur "));
+    ASSERT_TRUE(ShowsAt(player, {9, 35}, " 1 erreur "));
     player.Press(Key::Space);
   }
   EXPECT_TRUE(RanCleanly(player));

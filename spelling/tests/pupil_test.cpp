@@ -30,7 +30,7 @@ TEST_F(Pupil, TheFirstFiveErrorsAreRevisedAndAllAreCounted) {
     Solve(exercise, 1, time);
   }
   Solve(exercise, 3);
-  EXPECT_TRUE(ShowsAt(player, {9, 35}, " 13  erreurs"));
+  EXPECT_TRUE(ShowsAt(player, {9, 35}, " 13 erreurs"));
   EXPECT_EQ(folder_.Read("feleves.mzn"), " 1 \nLEA\n");
   EXPECT_EQ(folder_.Read("LEA.mzn"), "LEA\n 1 \nEt, \"est\"\n 1 \n 13 \n");
 

@@ -210,8 +210,8 @@ TEST_F(Teacher, LongSentencesAreShownWithTheirAnswersWithoutScrolling) {
   EXPECT_EQ(player.InkAt({4, 72}).fg, kYellow);
   EXPECT_EQ(player.InkAt({4, 76}).fg, kWhite);
   player.Press({Space, Space});
-  EXPECT_TRUE(ShowsAt(player, {4, 1}, "       -  10  fois oui"));
-  EXPECT_TRUE(Shows(player, " 0  fois pas de terminaison"));
+  EXPECT_TRUE(ShowsAt(player, {4, 1}, "       - 10 fois oui"));
+  EXPECT_TRUE(Shows(player, "- 0 fois pas de terminaison"));
   EXPECT_TRUE(RanCleanly(player));
 }
 

@@ -8,7 +8,7 @@ std::vector<Scenario> Scenarios() {
   const std::string utility = "e Enter MAITRE Enter ";
   const std::string ten_words = Joined(std::vector<std::string>(9, "la Space ")) + "fin. ";
   return {
-      {pupil + "Enter Space Enter ... ... Enter Esc", "coups joués"_cp},
+      {pupil + "Enter Space Enter ... ... Enter Esc", "joué"_cp},
       {pupil + "b Enter Space Enter", "Choisis le"},
       {pupil + "c Enter Space Enter", "Début du mot"_cp},
       {pupil + "d Enter Space Enter Space", "Ecris ce que"},

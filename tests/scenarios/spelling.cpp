@@ -29,7 +29,7 @@ std::vector<Scenario> Scenarios() {
       {pupil + "End Enter", "Que manque-t-il"},
       {Item(2) + pupil + "Down Enter Esc", "Exercice inachevé"_cp},
       {revising, "Révision"_cp},
-      {revising + "Enter Space", " 1  erreur"},
+      {revising + "Enter Space", " 1 erreur"},
       {Item(3) + "Enter", "vos QCM"},
       {results + "Enter 1 Enter", "FICHE DE TEMOIN"},
       {results + Item(2) + "1 Enter", "Pour continuer"},

@@ -8,7 +8,7 @@ void ShowGame(Machine& m, const Play& play, const Question& question, const Lett
   ShowPage(m, {Cleared{{kWhite}}, Cell{2, 1},
                "  Chaque lettre du mot à trouver est donnée par un calcul qui, quand il"_cp,
                "  est juste, fournit automatiquement la lettre dans l'ordre alphabétique."_cp, "",
-               "    EXEMPLE: 5 x 2  donne  10  et la lettre  No 10 est le J."});
+               "    EXEMPLE: 5 x 2 donne 10 et la lettre No 10 est le J."});
   DrawHeading(m, 80, 31, " CALCUL   MENTAL ");
   SSCORE(m, play);
   PrintWrapped(m, {7, 1}, {kLightCyan}, "Définition du mot à trouver : "_cp + question.definition);
@@ -18,10 +18,14 @@ void ShowGame(Machine& m, const Play& play, const Question& question, const Lett
 }
 
 Answer AskResult(Machine& m, int index, const std::string& calculation) {
+  // The ordinal stands out in its sentence; "10ème" pushes the rest one column along, up to the row's end.
+  constexpr std::string_view kStart = " La ";
   const std::string ordinal = Ordinal(index);
-  ShowPage(m, {Ink{kLightCyan}, Cell{16, 1}, " La  1 ère lettre que tu cherches a, dans l'ordre alphabétique,"_cp,
-               "", Padded(" le No :", 79), "", " Calcule ce numéro, écris-le et tape sur ENTER."_cp, Ink{kYellow},
-               Cell{16, 11 - Length(ordinal)}, ordinal, Cell{18, 10}, calculation + "  =               "});
+  ShowPage(
+      m, {Ink{kLightCyan}, Cell{16, 1}, Unended{kStart}, Ink{kYellow}, Unended{ordinal}, Ink{kLightCyan},
+          Padded(" lettre que tu cherches a, dans l'ordre alphabétique,"_cp, 79 - Length(kStart) - Length(ordinal)),
+          "", Padded(" le No :", 79), "", " Calcule ce numéro, écris-le et tape sur ENTER."_cp, Ink{kYellow},
+          Cell{18, 10}, calculation + "  =               "});
   const Cell field{18, Length(calculation) + 17};
   m.screen.Print(field, Repeat(kHidden, 2));
   m.screen.Print(field.Right(8), {kWhite}, " <-- Ecris ta réponse"_cp);

@@ -31,7 +31,7 @@ class MixedLetters final : public LetterGame {
   }
 
   Key Ask() override {
-    m_.screen.Print({18, 20}, {kWhite}, " Ecris la" + Ordinal(Found()) + " lettre du mot à trouver."_cp);
+    m_.screen.Print({18, 20}, {kWhite}, " Ecris la " + Ordinal(Found()) + " lettre du mot à trouver."_cp);
     return ReadKey(m_.screen.Cursor().Right(1));
   }
 

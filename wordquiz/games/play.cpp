@@ -118,7 +118,7 @@ void ShowBanner(Machine& m, Rect box, Colour colour, Cell at, std::string_view t
   m.screen.Print(at, {kYellow}, text);
 }
 
-std::string Ordinal(int index) { return Number(index + 1) + (index == 0 ? "ère"_cp : "ème"_cp); }
+std::string Ordinal(int index) { return std::to_string(index + 1) + (index == 0 ? "ère"_cp : "ème"_cp); }
 
 void OfferRules(Machine& m, int title_col, std::string_view title, const std::function<void()>& show_rules) {
   const GraphicsMenu menu{{"   Déchiffrer le mot   "_cp, " Voir la règle  du jeu "_cp}, {4, 28}, kCyan};

@@ -82,7 +82,7 @@ void DrawBand(Machine& m, Rows pixel_rows, Colour colour);
 /// A few words on a filled box.
 void ShowBanner(Machine& m, Rect box, Colour colour, Cell at, std::string_view text);
 
-/// " 1 ère", " 2 ème" and so on, for the letter at that index.
+/// "1ère", "2ème" and so on, for the letter at that index.
 std::string Ordinal(int index);
 
 /// The menu that opens a game whose rules are on a page of their own. It ends, on a cleared screen, when the

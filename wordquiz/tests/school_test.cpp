@@ -68,28 +68,49 @@ TEST_F(School, AStoppedThemeIsResumedAfterARestartAndBeatsTheRecord) {
   player.Enter("3");
   player.Enter("4");
   player.Press({Space, Enter});
-  EXPECT_TRUE(Shows(player, "Tu as obtenu 26  points,"));
+  EXPECT_TRUE(Shows(player, "Tu as obtenu 26 points,"));
   EXPECT_TRUE(Shows(player, "Tu as battu le record."));
   EXPECT_EQ(folder_.Read("records.krv"), " 26 \n\"LEA\"\n");
   EXPECT_EQ(folder_.Read("feleves.krv"), free_slots);
   EXPECT_TRUE(RanCleanly(player));
 }
 
-TEST_F(School, OnePointIsWrittenInTheSingular) {
-  PlayAndStop(Start(), "lea");
-  std::string saved = folder_.Read("feleves.krv");
-  const std::string ten_points = "\"LEA\"\n 1 \n 10 \n";
-  ASSERT_NE(saved.find(ten_points), std::string::npos);
-  saved.replace(saved.find(ten_points), ten_points.size(), "\"LEA\"\n 1 \n 1 \n");
-  folder_.Write("feleves.krv", saved);
+TEST_F(School, PointsAreWrittenAsFrenchCountsThem) {
+  // Each pupil stops the theme on 10 points, takes it up with other points, and stops again or finishes it.
+  const struct {
+    std::string name;
+    int points;
+    std::vector<std::string> keys;
+    std::string result;
+  } kCases[] = {
+      {"LEA", 1, {"o  ", "Esc"}, "Tu as obtenu 1 point,"},
+      {"ZOE",
+       -341,
+       {"xo  ", "Enter", "Right", "Right", "Enter", "3", "Enter", "4", "Enter", "Space", "Enter"},
+       "Tu as obtenu -325 points,"},
+  };
+  for (const auto& [name, points, keys, result] : kCases) {
+    SCOPED_TRACE(name);
+    PlayAndStop(Start(), name);
+    std::string saved = folder_.Read("feleves.krv");
+    const std::string ten_points = "\"" + name + "\"\n 1 \n 10 \n";
+    ASSERT_NE(saved.find(ten_points), std::string::npos);
+    saved.replace(saved.find(ten_points), ten_points.size(), "\"" + name + "\"\n 1 \n" + Number(points) + "\n");
+    folder_.Write("feleves.krv", saved);
 
-  Player& player = Start();
-  player.Enter();
-  player.Enter("Lea");
-  player.Type("o  ");
-  player.Press(Escape);
-  EXPECT_TRUE(Shows(player, "Tu as obtenu 1  point,"));
-  EXPECT_TRUE(Shows(player, "Ce record est de 25  points."));
+    Player& player = Start();
+    player.Enter();
+    player.Enter(name);
+    for (const std::string& key : keys) {
+      if (const std::optional<Key> named = KeyNamed(key)) {
+        player.Press(*named);
+      } else {
+        player.Type(key);
+      }
+    }
+    EXPECT_TRUE(Shows(player, result));
+    EXPECT_TRUE(Shows(player, "Ce record est de 25 points."));
+  }
 }
 
 TEST_F(School, ARecordThatCannotBeSavedLeavesTheThemeToResume) {

@@ -36,11 +36,11 @@ TEST(Catalogue, EachCountGoesToItsSubject) {
   folder.Write("systeme.plm", "99,7\n250,0\n1,2,4,8,16,32\n");
   Player player(InitProgram, folder.Path());
   player.Enter();
-  EXPECT_TRUE(Shows(player, "propose  7  à"_cp));
-  EXPECT_TRUE(Shows(player, "offre  63  pour toute commande de logiciels d'au moins  250 F."));
+  EXPECT_TRUE(Shows(player, "propose 7 à"_cp));
+  EXPECT_TRUE(Shows(player, "offre 63 pour toute commande de logiciels d'au moins 250 F."));
   player.Press({Space, Down, Enter});
-  for (const char* line : {"les 63  fiches", "- 1  fiches de math", "- 2  fiches d'orth", "- 4  fiches de rév"_cp,
-                           "- 8  fiches de réd"_cp, "- 16  fiches de gram", "- 32  fiches de conj"}) {
+  for (const char* line : {"les 63 fiches", "- 1 fiche de math", "- 2 fiches d'orth", "- 4 fiches de rév"_cp,
+                           "- 8 fiches de réd"_cp, "- 16 fiches de gram", "- 32 fiches de conj"}) {
     EXPECT_TRUE(Shows(player, line));
   }
 }
