@@ -239,6 +239,19 @@ TEST_F(Window, APrintServerThatDoesNotAnswerIsSaidToBeSilent) {
   EXPECT_EQ(ExitStatus(), 0);
 }
 
+// A program that must stop goes back to the launcher that started it, which then has the same program selected.
+TEST_F(Window, AProgramThatMustStopGoesBackToTheLauncher) {
+  std::filesystem::create_directories(class_folder_.Path() + "/sorbaprog/titres.srb");
+  ASSERT_TRUE(Shows("depart", "TAVIPROG"));
+  Strike({End, Up, Enter});
+  ASSERT_TRUE(Shows("sorbaprog", "Le programme doit s'arrêter."_cp));
+  ASSERT_TRUE(Shows("sorbaprog", "titres.srb : c'est un dossier, pas un fichier"));
+  Strike({Space});
+  ASSERT_TRUE(Shows("depart", "TAVIPROG"));
+  Strike({Down, Enter});
+  EXPECT_EQ(ExitStatus(), 0) << "QUITTER should follow SORBAPROG";
+}
+
 TEST_F(Window, ClosingEndsAProgramCleanly) {
   ASSERT_TRUE(Shows("depart", "TAVIPROG"));
   Strike({Enter});
