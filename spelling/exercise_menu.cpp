@@ -47,8 +47,9 @@ void ShowSentences(Machine& m, const Exercise& exercise) {
 
 void ShowAnswerCounts(Machine& m, const Exercise& exercise) {
   const int sentences = Count(exercise.sentences);
-  const std::string where = sentences == 1 ? " Dans la phrase" : " Dans les" + Number(sentences) + "phrases";
-  ShowPage(m, {Cleared{kWhiteInk}, where + ", il y a:", "", ""});
+  const std::string heading =
+      sentences == 1 ? " Dans la phrase, il y a:" : " Dans les" + Number(sentences) + "phrases, il y a:";
+  ShowPage(m, {Cleared{kWhiteInk}, heading, "", ""});
   for (int i = 0; i < Count(exercise.answers); ++i) {
     const std::string& text = exercise.answers[i].text;
     m.screen.PrintLine("       -" + Number(exercise.Uses(i)) + "fois " +

@@ -37,7 +37,7 @@ Paper ExerciseListing(const Exercise& exercise) {
   paper.PrintLine(" ");
   RuleOff(paper);
 
-  paper.PrintLine(" Nombre de phrases : " + Number(Count(exercise.sentences)));
+  paper.PrintLine(" Nombre de phrases :" + Number(Count(exercise.sentences)));
   paper.PrintLine(" ");
   for (const Sentence& sentence : exercise.sentences) {
     for (const std::string& line : PaperLines(sentence.Line(), kLineWidth - 1)) paper.PrintLine(line);
