@@ -296,12 +296,17 @@ std::vector<Errand> AnswersOf(PrintQueue& queue) {
 TEST(System, PrintJobsNeverWaitForThePrinter) {
   PrinterCommands commands;
   constexpr const char* kPrinter = "echo 'destination : ecole'";
+  const std::string printed = commands.Path() + "/printed";
+  // An lp that would outlive a polite request to stop, and print the job later.
+  const std::string stubborn = "trap '' TERM; sleep 1.2; echo >'" + printed + "'";
   struct Case {
     const char* what;
     const char* lpstat;
-    const char* lp;
+    std::string lp;
     std::optional<Errand::Kind> answer;
     const char* reason = "";
+    /// Where the commands are found, when not among the stand-ins and the system's.
+    std::string path{};
   };
   for (const Case& job : {Case{"slow", kPrinter, "sleep 0.5", std::nullopt},
                           Case{"refuses", kPrinter, "echo 'lp: plus de papier' >&2\necho ' ' >&2\nexit 1",
@@ -313,13 +318,19 @@ TEST(System, PrintJobsNeverWaitForThePrinter) {
                           Case{"no command", "exit 127", "exit 1", std::nullopt},
                           Case{"a server that is stopped", "echo $$ >lpstat.pid; sleep 61; echo 'no destination'",
                                "exit 1", Errand::Kind::JobUnanswered},
-                          Case{"lp hangs", kPrinter, "sleep 61", Errand::Kind::JobUnanswered}}) {
+                          Case{"lp catches the signal to stop", kPrinter, stubborn, Errand::Kind::JobUnanswered},
+                          Case{"lp hangs", kPrinter, "sleep 61", Errand::Kind::JobUnanswered},
+                          Case{"no timeout", kPrinter, "exit 0", Errand::Kind::JobRefused,
+                               "preau: 2: timeout: not found", commands.Path()}}) {
     SCOPED_TRACE(job.what);
     commands.Set("lpstat", std::string("cd '") + commands.Path() + "'\n" + job.lpstat);
     commands.Set("lp", job.lp);
+    const std::string path = Environment("PATH");
+    if (!job.path.empty()) setenv("PATH", job.path.c_str(), 1);
     PrintQueue queue("test", 1s);
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(queue.Send("impressions/job.txt"));
+    setenv("PATH", path.c_str(), 1);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "a child of this process";
     const std::vector<Errand> answers = AnswersOf(queue);
@@ -330,16 +341,17 @@ TEST(System, PrintJobsNeverWaitForThePrinter) {
     EXPECT_EQ(answers[0].job, "job.txt");
     EXPECT_EQ(answers[0].reason, job.reason);
   }
-  // The stopped server's lpstat went with its patience.
+  // The stopped server's lpstat went with its patience, and so did the lp that caught the signal to stop.
   std::string stopped;
   std::getline(std::ifstream(commands.Path() + "/lpstat.pid"), stopped);
   std::string state;
   std::getline(std::ifstream("/proc/" + stopped + "/stat"), state);
   EXPECT_TRUE(state.empty() || state.substr(state.rfind(')') + 2, 1) == "Z") << state;
+  EXPECT_FALSE(std::filesystem::exists(printed)) << "a withdrawn job reached the printer";
 }
 
 // A program that hands over leaves its jobs' answers to the next one in the process; one that quits leaves them to
-// the error output.
+// the error output, on one line.
 TEST(System, ThePrintSystemsAnswerOutlivesItsProgram) {
   PrinterCommands commands;
   commands.Set("lpstat", "echo 'destination : ecole'");
@@ -357,6 +369,7 @@ TEST(System, ThePrintSystemsAnswerOutlivesItsProgram) {
   ASSERT_EQ(answers.size(), 1);
   EXPECT_EQ(answers[0].reason, "plus de papier");
 
+  commands.Set("lp", "sleep 0.3; printf 'plus de\\npapier\\n' >&2; exit 1");
   const ClassFolder output;
   const std::string said = output.Path() + "/stderr";
   {
