@@ -186,12 +186,11 @@ std::vector<Errand> PrintQueue::TakeAnswers() {
 
 void PrintQueue::PassOn() {
   std::string numbers;
-  for (Job& job : jobs_) {
+  for (const Job& job : jobs_) {
     if (fcntl(job.answer.Get(), F_SETFD, 0) != 0) continue;
     if (!numbers.empty()) numbers += ',';
-    numbers += std::to_string(job.answer.Release());
+    numbers += std::to_string(job.answer.Get());
   }
-  jobs_.clear();
   if (numbers.empty()) {
     unsetenv(kPassedJobsVariable);
   } else {

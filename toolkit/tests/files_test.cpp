@@ -1,7 +1,9 @@
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -350,24 +352,41 @@ TEST(System, PrintJobsNeverWaitForThePrinter) {
   EXPECT_FALSE(std::filesystem::exists(printed)) << "a withdrawn job reached the printer";
 }
 
-// A program that hands over leaves its jobs' answers to the next one in the process; one that quits leaves them to
-// the error output, on one line.
+// A program that hands over leaves its jobs' answers to the next one in the process, across the change of
+// executable; when the hand-over fails, they stay its own. One that quits leaves them to the error output, on one
+// line.
 TEST(System, ThePrintSystemsAnswerOutlivesItsProgram) {
   PrinterCommands commands;
   commands.Set("lpstat", "echo 'destination : ecole'");
   commands.Set("lp", "sleep 0.3; echo 'plus de papier' >&2; exit 1");
-  {
+  for (const bool handed_over : {true, false}) {
+    SCOPED_TRACE(handed_over ? "handed over" : "the hand-over failed");
     PrintQueue first("taviprog");
     ASSERT_TRUE(first.Send("job.txt"));
     first.PassOn();
-    EXPECT_FALSE(first.Waiting());
-    EXPECT_FALSE(Environment("PREAU_IMPRESSIONS").empty());
+    const std::string passed = Environment("PREAU_IMPRESSIONS");
+    ASSERT_FALSE(passed.empty());
+    EXPECT_EQ(fcntl(std::stoi(passed), F_GETFD), 0) << "closed by a change of executable";
+    EXPECT_TRUE(first.Waiting());
+    if (handed_over) {
+      // What a program started in this one's place reads.
+      const std::string read = commands.Path() + "/read";
+      // Once the print system has answered: the descriptor does not wait.
+      std::string script = "sleep 1; exec cat <&" + passed + " >'" + read + "'";
+      std::array<char*, 4> arguments{const_cast<char*>("sh"), const_cast<char*>("-c"), script.data(), nullptr};
+      pid_t next = 0;
+      ASSERT_EQ(posix_spawn(&next, "/bin/sh", nullptr, nullptr, arguments.data(), environ), 0);
+      int status = -1;
+      waitpid(next, &status, 0);
+      EXPECT_EQ(status, 0);
+      EXPECT_EQ(Folder(commands.Path()).ReadBytes("read"), "refused job.txt\nplus de papier\n");
+    } else {
+      const std::vector<Errand> answers = AnswersOf(first);
+      ASSERT_EQ(answers.size(), 1);
+      EXPECT_EQ(answers[0].reason, "plus de papier");
+    }
+    unsetenv("PREAU_IMPRESSIONS");
   }
-  PrintQueue next("depart");
-  EXPECT_TRUE(Environment("PREAU_IMPRESSIONS").empty());
-  const std::vector<Errand> answers = AnswersOf(next);
-  ASSERT_EQ(answers.size(), 1);
-  EXPECT_EQ(answers[0].reason, "plus de papier");
 
   commands.Set("lp", "sleep 0.3; printf 'plus de\\npapier\\n' >&2; exit 1");
   const ClassFolder output;
