@@ -136,8 +136,12 @@ PrintQueue::PrintQueue(std::string program, Seconds patience) : program_(std::mo
   for (const std::string& number : Split(Environment(kPassedJobsVariable), ',')) {
     int descriptor = -1;
     std::from_chars(number.data(), number.data() + number.size(), descriptor);
+    // Only the end that a queue reads, as it left it: a descriptor of anything else could hold this one up.
     struct stat file {};
-    if (descriptor <= STDERR_FILENO || fstat(descriptor, &file) != 0 || !S_ISFIFO(file.st_mode)) continue;
+    if (descriptor <= STDERR_FILENO || fstat(descriptor, &file) != 0 || !S_ISFIFO(file.st_mode) ||
+        (fcntl(descriptor, F_GETFL) & (O_ACCMODE | O_NONBLOCK)) != (O_RDONLY | O_NONBLOCK)) {
+      continue;
+    }
     Descriptor answer(descriptor);
     if (fcntl(answer.Get(), F_SETFD, FD_CLOEXEC) == 0) jobs_.push_back({std::move(answer), {}});
   }

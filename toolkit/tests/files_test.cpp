@@ -409,6 +409,40 @@ TEST(System, ThePrintSystemsAnswerOutlivesItsProgram) {
   EXPECT_EQ(line, "taviprog: job.txt : l'imprimante refuse ce document : plus de papier");
 }
 
+// The next program takes over only the ends of pipes that a queue left to it: the rest of the variable is stale or
+// hostile, and a descriptor that blocks would hold the program up at its first look for answers.
+TEST(System, APrintQueueTakesOverOnlyTheAnswersLeftToIt) {
+  const auto pipe_of = [](int flags) {
+    std::array<int, 2> ends{};
+    EXPECT_EQ(pipe2(ends.data(), flags), 0);
+    return ends;
+  };
+  const std::array<int, 2> left = pipe_of(O_NONBLOCK);
+  EXPECT_EQ(write(left[1], "silent job.txt\n", 15), 15);
+  close(left[1]);
+  const std::array<int, 2> blocking = pipe_of(0);
+  const std::array<int, 2> other = pipe_of(O_NONBLOCK);
+  const std::vector<int> foreign{blocking[0], blocking[1], other[0], other[1]};
+  std::string variable = std::to_string(left[0]) + ",2,x";
+  for (const int end : {blocking[0], other[1]}) variable += ',' + std::to_string(end);
+  setenv("PREAU_IMPRESSIONS", variable.c_str(), 1);
+  {
+    PrintQueue next("depart");
+    EXPECT_TRUE(Environment("PREAU_IMPRESSIONS").empty());
+    EXPECT_EQ(fcntl(left[0], F_GETFD), FD_CLOEXEC);
+    for (const int end : foreign) ASSERT_EQ(fcntl(end, F_GETFD), 0) << "taken over: " << end;
+    const std::vector<Errand> answers = AnswersOf(next);
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(answers[0].kind, Errand::Kind::JobUnanswered);
+    EXPECT_EQ(answers[0].job, "job.txt");
+  }
+  EXPECT_EQ(fcntl(left[0], F_GETFD), -1);
+  for (const int end : foreign) {
+    EXPECT_EQ(fcntl(end, F_GETFD), 0) << "closed: " << end;
+    close(end);
+  }
+}
+
 TEST(System, OnlyRemovableVolumesMountedByTheDesktopAreDiskettes) {
   const ClassFolder system;
   const std::filesystem::path devices = system.Path();
