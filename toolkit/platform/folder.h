@@ -24,8 +24,6 @@ class Descriptor {
 
   [[nodiscard]] int Get() const { return number_; }
   [[nodiscard]] bool IsOpen() const { return number_ >= 0; }
-  /// Keeps the descriptor open for whoever takes it over.
-  int Release() { return std::exchange(number_, -1); }
 
  private:
   int number_;

@@ -15,7 +15,8 @@ Patch CutAt(const Patch& picture, Point far_corner) {
   return cut;
 }
 
-void ShowLastFailure(Machine& m, const RunFailure& failure) {
+// False when the window was closed on it.
+bool ShowLastFailure(Machine& m, const RunFailure& failure) {
   m.Report(failure);
   m.screen.SetMode(Mode::Text80);
   m.screen.PrintLine({8, 3}, {kLightRed}, "Le programme doit s'arrêter.\n"_cp);
@@ -29,8 +30,9 @@ void ShowLastFailure(Machine& m, const RunFailure& failure) {
   } catch (const RunFailure& second) {
     m.Report(second);
   } catch (const Closed&) {
-    // Closing the window is as good as a key.
+    return false;
   }
+  return true;
 }
 
 }  // namespace
@@ -49,16 +51,18 @@ void Machine::DrawPicture(std::string_view name, Point far_corner) {
 }
 
 Ending RunProgram(Machine& m, const Program& program, StartedBy started_by) {
+  Ending ending = Ending::Failed;
   try {
-    return program(m);
+    ending = program(m);
   } catch (const Closed&) {
     return Ending::Quit;
   } catch (const RunFailure& failure) {
-    ShowLastFailure(m, failure);
+    if (!ShowLastFailure(m, failure)) return Ending::Failed;
   } catch (const std::exception& fault) {
-    ShowLastFailure(m, RunFailure("erreur interne", fault.what()));
+    if (!ShowLastFailure(m, RunFailure("erreur interne", fault.what()))) return Ending::Failed;
   }
-  if (started_by == StartedBy::Hand) return Ending::Failed;
+  // A program that had to stop, with a message of its own or this one.
+  if (ending != Ending::Failed || started_by == StartedBy::Hand) return ending;
   m.successor = {};
   return Ending::HandOver;
 }

@@ -59,8 +59,8 @@ enum class Ending { Quit, HandOver, Failed };
 
 using Program = std::function<Ending(Machine&)>;
 
-/// Runs a program to its end. A failure that it does not handle is shown until a key, and reported; the program
-/// then ends, or hands over to the launcher that started it.
+/// Runs a program to its end. A failure that it does not handle is shown until a key, and reported. A program that
+/// fails then ends, or hands over to the launcher that started it; closing the window on the failure ends it.
 Ending RunProgram(Machine& m, const Program& program, StartedBy started_by = StartedBy::Hand);
 
 }  // namespace preau

@@ -32,22 +32,30 @@ constexpr const char* kPassedJobsVariable = "PREAU_IMPRESSIONS";
 // child: nothing is left to reap when it ends or hands over. The job's path is the shell's first argument, never
 // a part of the script.
 //
-// In every language, lpstat's answer has a colon only before the name of a default printer. `timeout` ends
-// lpstat and lp together when the print system is past its patience ($2): the job then never reaches it. Only a
-// refused or withdrawn job gets an answer: "refused NAME" and what lp said, or "silent NAME". When nobody reads
-// it any more, the error output has it: $3 is the line for a silence, $4 the start of the one for a refusal.
+// In every language, lpstat's answer has a colon only before the name of a default printer. When the print system
+// is past its patience ($2), `timeout` kills lpstat and lp together, whatever signals they catch: the job then
+// never reaches it. Only a refused or withdrawn job gets an answer: "refused NAME" and what lp said, or
+// "silent NAME". Commands that cannot even start refuse the job with what the shell said. When nobody reads the
+// answer any more, the error output has it on one line: $3 is the line for a silence, $4 the start of the one for
+// a refusal. The braces keep the shell's word on the killed commands off the error output.
 constexpr const char* kPrintScript = R"((
-  said=$(timeout -k 2 "$2" /bin/sh -c 'case $(lpstat -d 2>/dev/null) in
+  { said=$(timeout -s KILL "$2" /bin/sh -c 'case $(lpstat -d 2>/dev/null) in
       *:*) reason=$(lp "$1" 2>&1 >/dev/null) || printf "refused\n%s" "$reason" ;;
-    esac' preau "$1")
+    esac' preau "$1" 2>&1); } 2>/dev/null
   case $? in
-    124 | 137) answer="silent ${1##*/}" fallback=$3 ;;
-    *) case $said in
-         refused*) reason=${said#refused} reason=${reason#?}
-           answer="refused ${1##*/}
-$reason" fallback=$4$reason ;;
+    0) case $said in
+         refused*) kind=refused reason=${said#refused} reason=${reason#?} ;;
          *) exit 0 ;;
        esac ;;
+    124 | 137) kind=silent reason= ;;
+    *) kind=refused reason=$said ;;
+  esac
+  answer="$kind ${1##*/}
+$reason"
+  set -f
+  case $kind in
+    silent) fallback=$3 ;;
+    *) fallback=$4 && set -- $reason && fallback=$fallback${1+ : }$* ;;
   esac
   trap '' PIPE
   printf '%s\n' "$answer" 2>/dev/null || printf '%s\n' "$fallback" >&2
@@ -128,8 +136,12 @@ PrintQueue::PrintQueue(std::string program, Seconds patience) : program_(std::mo
   for (const std::string& number : Split(Environment(kPassedJobsVariable), ',')) {
     int descriptor = -1;
     std::from_chars(number.data(), number.data() + number.size(), descriptor);
+    // Only the end that a queue reads, as it left it: a descriptor of anything else could hold this one up.
     struct stat file {};
-    if (descriptor <= STDERR_FILENO || fstat(descriptor, &file) != 0 || !S_ISFIFO(file.st_mode)) continue;
+    if (descriptor <= STDERR_FILENO || fstat(descriptor, &file) != 0 || !S_ISFIFO(file.st_mode) ||
+        (fcntl(descriptor, F_GETFL) & (O_ACCMODE | O_NONBLOCK)) != (O_RDONLY | O_NONBLOCK)) {
+      continue;
+    }
     Descriptor answer(descriptor);
     if (fcntl(answer.Get(), F_SETFD, FD_CLOEXEC) == 0) jobs_.push_back({std::move(answer), {}});
   }
@@ -151,7 +163,7 @@ bool PrintQueue::Send(const std::string& path) {
     std::ostringstream patience;
     patience << patience_.count();
     shell = SpawnShell({"sh", "-c", kPrintScript, "preau", std::filesystem::absolute(path), patience.str(),
-                        line(Errand::Kind::JobUnanswered), line(Errand::Kind::JobRefused) + " : "},
+                        line(Errand::Kind::JobUnanswered), line(Errand::Kind::JobRefused)},
                        to_us);
   }
   if (!shell) return false;
@@ -178,12 +190,11 @@ std::vector<Errand> PrintQueue::TakeAnswers() {
 
 void PrintQueue::PassOn() {
   std::string numbers;
-  for (Job& job : jobs_) {
+  for (const Job& job : jobs_) {
     if (fcntl(job.answer.Get(), F_SETFD, 0) != 0) continue;
     if (!numbers.empty()) numbers += ',';
-    numbers += std::to_string(job.answer.Release());
+    numbers += std::to_string(job.answer.Get());
   }
-  jobs_.clear();
   if (numbers.empty()) {
     unsetenv(kPassedJobsVariable);
   } else {

@@ -43,7 +43,8 @@ class PrintQueue {
   std::vector<Errand> TakeAnswers();
   /// Whether some job has not been answered yet.
   [[nodiscard]] bool Waiting() const { return !jobs_.empty(); }
-  /// Leaves the jobs that have no answer yet to the program that takes this one's place in the process.
+  /// Leaves the jobs that have no answer yet to the program that takes this one's place in the process. They are
+  /// still this queue's until then: when no program takes its place, their answers come here.
   void PassOn();
 
  private:

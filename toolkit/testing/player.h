@@ -34,6 +34,8 @@ class Player {
   /// Puts a key in the buffer; nothing runs.
   void Buffer(Key key) { host_.Buffer(key); }
   void Wait(Seconds length) { host_.RunFor(length); }
+  /// Closes the window: the program ends at its next wait, as in a real one.
+  void Close() { host_.Close(); }
 
   [[nodiscard]] bool IsWaiting() const { return host_.CurrentState() == ScriptedHost::State::Waiting; }
   /// Nothing while the program goes on.

@@ -1,7 +1,9 @@
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -296,12 +298,17 @@ std::vector<Errand> AnswersOf(PrintQueue& queue) {
 TEST(System, PrintJobsNeverWaitForThePrinter) {
   PrinterCommands commands;
   constexpr const char* kPrinter = "echo 'destination : ecole'";
+  const std::string printed = commands.Path() + "/printed";
+  // An lp that would outlive a polite request to stop, and print the job later.
+  const std::string stubborn = "trap '' TERM; sleep 1.2; echo >'" + printed + "'";
   struct Case {
     const char* what;
     const char* lpstat;
-    const char* lp;
+    std::string lp;
     std::optional<Errand::Kind> answer;
     const char* reason = "";
+    /// Where the commands are found, when not among the stand-ins and the system's.
+    std::string path{};
   };
   for (const Case& job : {Case{"slow", kPrinter, "sleep 0.5", std::nullopt},
                           Case{"refuses", kPrinter, "echo 'lp: plus de papier' >&2\necho ' ' >&2\nexit 1",
@@ -313,13 +320,19 @@ TEST(System, PrintJobsNeverWaitForThePrinter) {
                           Case{"no command", "exit 127", "exit 1", std::nullopt},
                           Case{"a server that is stopped", "echo $$ >lpstat.pid; sleep 61; echo 'no destination'",
                                "exit 1", Errand::Kind::JobUnanswered},
-                          Case{"lp hangs", kPrinter, "sleep 61", Errand::Kind::JobUnanswered}}) {
+                          Case{"lp catches the signal to stop", kPrinter, stubborn, Errand::Kind::JobUnanswered},
+                          Case{"lp hangs", kPrinter, "sleep 61", Errand::Kind::JobUnanswered},
+                          Case{"no timeout", kPrinter, "exit 0", Errand::Kind::JobRefused,
+                               "preau: 2: timeout: not found", commands.Path()}}) {
     SCOPED_TRACE(job.what);
     commands.Set("lpstat", std::string("cd '") + commands.Path() + "'\n" + job.lpstat);
     commands.Set("lp", job.lp);
+    const std::string path = Environment("PATH");
+    if (!job.path.empty()) setenv("PATH", job.path.c_str(), 1);
     PrintQueue queue("test", 1s);
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(queue.Send("impressions/job.txt"));
+    setenv("PATH", path.c_str(), 1);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "a child of this process";
     const std::vector<Errand> answers = AnswersOf(queue);
@@ -330,33 +343,52 @@ TEST(System, PrintJobsNeverWaitForThePrinter) {
     EXPECT_EQ(answers[0].job, "job.txt");
     EXPECT_EQ(answers[0].reason, job.reason);
   }
-  // The stopped server's lpstat went with its patience.
+  // The stopped server's lpstat went with its patience, and so did the lp that caught the signal to stop.
   std::string stopped;
   std::getline(std::ifstream(commands.Path() + "/lpstat.pid"), stopped);
   std::string state;
   std::getline(std::ifstream("/proc/" + stopped + "/stat"), state);
   EXPECT_TRUE(state.empty() || state.substr(state.rfind(')') + 2, 1) == "Z") << state;
+  EXPECT_FALSE(std::filesystem::exists(printed)) << "a withdrawn job reached the printer";
 }
 
-// A program that hands over leaves its jobs' answers to the next one in the process; one that quits leaves them to
-// the error output.
+// A program that hands over leaves its jobs' answers to the next one in the process, across the change of
+// executable; when the hand-over fails, they stay its own. One that quits leaves them to the error output, on one
+// line.
 TEST(System, ThePrintSystemsAnswerOutlivesItsProgram) {
   PrinterCommands commands;
   commands.Set("lpstat", "echo 'destination : ecole'");
   commands.Set("lp", "sleep 0.3; echo 'plus de papier' >&2; exit 1");
-  {
+  for (const bool handed_over : {true, false}) {
+    SCOPED_TRACE(handed_over ? "handed over" : "the hand-over failed");
     PrintQueue first("taviprog");
     ASSERT_TRUE(first.Send("job.txt"));
     first.PassOn();
-    EXPECT_FALSE(first.Waiting());
-    EXPECT_FALSE(Environment("PREAU_IMPRESSIONS").empty());
+    const std::string passed = Environment("PREAU_IMPRESSIONS");
+    ASSERT_FALSE(passed.empty());
+    EXPECT_EQ(fcntl(std::stoi(passed), F_GETFD), 0) << "closed by a change of executable";
+    EXPECT_TRUE(first.Waiting());
+    if (handed_over) {
+      // What a program started in this one's place reads.
+      const std::string read = commands.Path() + "/read";
+      // Once the print system has answered: the descriptor does not wait.
+      std::string script = "sleep 1; exec cat <&" + passed + " >'" + read + "'";
+      std::array<char*, 4> arguments{const_cast<char*>("sh"), const_cast<char*>("-c"), script.data(), nullptr};
+      pid_t next = 0;
+      ASSERT_EQ(posix_spawn(&next, "/bin/sh", nullptr, nullptr, arguments.data(), environ), 0);
+      int status = -1;
+      waitpid(next, &status, 0);
+      EXPECT_EQ(status, 0);
+      EXPECT_EQ(Folder(commands.Path()).ReadBytes("read"), "refused job.txt\nplus de papier\n");
+    } else {
+      const std::vector<Errand> answers = AnswersOf(first);
+      ASSERT_EQ(answers.size(), 1);
+      EXPECT_EQ(answers[0].reason, "plus de papier");
+    }
+    unsetenv("PREAU_IMPRESSIONS");
   }
-  PrintQueue next("depart");
-  EXPECT_TRUE(Environment("PREAU_IMPRESSIONS").empty());
-  const std::vector<Errand> answers = AnswersOf(next);
-  ASSERT_EQ(answers.size(), 1);
-  EXPECT_EQ(answers[0].reason, "plus de papier");
 
+  commands.Set("lp", "sleep 0.3; printf 'plus de\\npapier\\n' >&2; exit 1");
   const ClassFolder output;
   const std::string said = output.Path() + "/stderr";
   {
@@ -375,6 +407,40 @@ TEST(System, ThePrintSystemsAnswerOutlivesItsProgram) {
     std::getline(std::ifstream(said), line);
   }
   EXPECT_EQ(line, "taviprog: job.txt : l'imprimante refuse ce document : plus de papier");
+}
+
+// The next program takes over only the ends of pipes that a queue left to it: the rest of the variable is stale or
+// hostile, and a descriptor that blocks would hold the program up at its first look for answers.
+TEST(System, APrintQueueTakesOverOnlyTheAnswersLeftToIt) {
+  const auto pipe_of = [](int flags) {
+    std::array<int, 2> ends{};
+    EXPECT_EQ(pipe2(ends.data(), flags), 0);
+    return ends;
+  };
+  const std::array<int, 2> left = pipe_of(O_NONBLOCK);
+  EXPECT_EQ(write(left[1], "silent job.txt\n", 15), 15);
+  close(left[1]);
+  const std::array<int, 2> blocking = pipe_of(0);
+  const std::array<int, 2> other = pipe_of(O_NONBLOCK);
+  const std::vector<int> foreign{blocking[0], blocking[1], other[0], other[1]};
+  std::string variable = std::to_string(left[0]) + ",2,x";
+  for (const int end : {blocking[0], other[1]}) variable += ',' + std::to_string(end);
+  setenv("PREAU_IMPRESSIONS", variable.c_str(), 1);
+  {
+    PrintQueue next("depart");
+    EXPECT_TRUE(Environment("PREAU_IMPRESSIONS").empty());
+    EXPECT_EQ(fcntl(left[0], F_GETFD), FD_CLOEXEC);
+    for (const int end : foreign) ASSERT_EQ(fcntl(end, F_GETFD), 0) << "taken over: " << end;
+    const std::vector<Errand> answers = AnswersOf(next);
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(answers[0].kind, Errand::Kind::JobUnanswered);
+    EXPECT_EQ(answers[0].job, "job.txt");
+  }
+  EXPECT_EQ(fcntl(left[0], F_GETFD), -1);
+  for (const int end : foreign) {
+    EXPECT_EQ(fcntl(end, F_GETFD), 0) << "closed: " << end;
+    close(end);
+  }
 }
 
 TEST(System, OnlyRemovableVolumesMountedByTheDesktopAreDiskettes) {

@@ -118,22 +118,42 @@ TEST(MainLoop, SaysThatPrintingFailedBeforeTheFailureItLeadsTo) {
   EXPECT_TRUE(Shows(unhandled, "impressions est un fichier"));
 }
 
-// A program that must stop ends, when it was started by hand; it goes back to the launcher that started it.
+// A program that must stop ends, when it was started by hand; it goes back to the launcher that started it, whether
+// the failure was said for it or by its own message. Closing the window on the message ends it all the same.
 TEST(MainLoop, AProgramThatMustStopGoesBackToTheLauncherThatStartedIt) {
-  for (const auto& [started_by, ending] :
-       {std::pair{StartedBy::Hand, Ending::Failed}, std::pair{StartedBy::Launcher, Ending::HandOver}}) {
+  const Program unhandled = [](Machine& m) {
+    m.successor.executable = "taviprog";
+    return RunMainLoop(m, {.start = [&] { (void)m.files.ReadBytes("absent"); },
+                           .turn = [] { return std::optional(Ending::Quit); }});
+  };
+  const Program own_message = [](Machine& m) {
+    m.successor.executable = "taviprog";
+    ShowWarning(m, {}, {"Le programme ne peut pas démarrer."_cp});
+    return Ending::Failed;
+  };
+  struct Case {
+    const char* what;
+    const Program& program;
+    StartedBy started_by;
+    bool closes;
+    Ending ending;
+  };
+  for (const Case& stop : {Case{"by hand", unhandled, StartedBy::Hand, false, Ending::Failed},
+                           Case{"by the launcher", unhandled, StartedBy::Launcher, false, Ending::HandOver},
+                           Case{"its own message, by hand", own_message, StartedBy::Hand, false, Ending::Failed},
+                           Case{"its own message", own_message, StartedBy::Launcher, false, Ending::HandOver},
+                           Case{"closed", unhandled, StartedBy::Launcher, true, Ending::Failed}}) {
+    SCOPED_TRACE(stop.what);
     const ClassFolder folder;
-    Player player(
-        [](Machine& m) {
-          m.successor.executable = "taviprog";
-          return RunMainLoop(m, {.start = [&] { (void)m.files.ReadBytes("absent"); },
-                                 .turn = [] { return std::optional(Ending::Quit); }});
-        },
-        folder.Path(), {.started_by = started_by});
-    EXPECT_TRUE(Shows(player, "Le programme doit s'arrêter."_cp));
+    Player player(stop.program, folder.Path(), {.started_by = stop.started_by});
+    EXPECT_TRUE(Shows(player, "Le programme"));
     EXPECT_FALSE(player.Ended());
-    player.Press(Key::Enter);
-    EXPECT_EQ(player.Ended(), ending);
+    if (stop.closes) {
+      player.Close();
+    } else {
+      player.Press(Key::Enter);
+    }
+    EXPECT_EQ(player.Ended(), stop.ending);
     EXPECT_EQ(player.Ended() == Ending::HandOver, player.NextProgram().executable == "depart");
   }
 }
