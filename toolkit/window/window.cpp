@@ -25,7 +25,7 @@ constexpr Seconds kPrinterPatience = 0.2s;
 class WindowHost final : public Host {
  public:
   explicit WindowHost(std::string_view name)
-      : name_(name), view_("Préau - " + Upper(name)), printer_(name_) {}  // UTF-8
+      : name_(name), printer_(name_), view_("Préau - " + Upper(name)) {}  // UTF-8
 
   Seconds Now() override { return std::chrono::steady_clock::now().time_since_epoch(); }
 
@@ -69,8 +69,10 @@ class WindowHost final : public Host {
   std::uint64_t ClockSeed() override { return std::chrono::system_clock::now().time_since_epoch().count(); }
 
   void Spool(const std::string& path) override {
-    if (!printer_.Send(path))
-      answers_.push_back({Errand::Kind::JobRefused, std::filesystem::path(path).filename()});
+    if (!printer_.Send(path)) {
+      answers_.push_back({Errand::Kind::JobRefused, std::filesystem::path(path).filename(),
+                          "les commandes d'impression ne démarrent pas"});  // UTF-8
+    }
   }
   std::vector<std::string> Diskettes() override { return FindDiskettes(); }
   void Report(std::string_view text) override { ReportOnErrorOutput(name_, text); }
@@ -108,10 +110,11 @@ class WindowHost final : public Host {
   }
 
   std::string name_;
+  // First: the answers that the program before this one left are taken over before anything else starts.
+  PrintQueue printer_;
   View view_;
   KeyBuffer keys_;
   Sound sound_;
-  PrintQueue printer_;
   std::deque<Errand> answers_;
   bool closed_ = false;
 };
