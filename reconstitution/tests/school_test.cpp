@@ -145,7 +145,7 @@ TEST_F(School, ANewLimitAndANewCodeAreInForce) {
     player.Press(Space);
   }
   OpenTeacherEntry(player, kChangeLimit, "craie");
-  player.Enter("-1");
+  player.Enter("-99999");
   player.Enter("9");
   EXPECT_EQ(folder_.Read("systeme.plv"), " 7 \nMAITRE\nCRAIE\n 9 \n 1 \n 8 \nEcole\n");
   player.Press(Enter);

@@ -56,6 +56,9 @@ class Host {
   virtual std::optional<Key> AwaitKey(const Display& display, std::optional<Seconds> deadline) = 0;
   /// Takes a key that is already in the buffer. The screen-copy key never comes this way: it is an errand.
   virtual std::optional<Key> TakeKey() = 0;
+  /// The digit printed on the key that gave the key last taken, when that key is on the row of digits above the
+  /// letters: without Shift, a French keyboard gives « é » on the key of 2.
+  virtual std::optional<char> DigitOfLastKey() = 0;
   /// Each errand once.
   virtual std::optional<Errand> TakeErrand() = 0;
 

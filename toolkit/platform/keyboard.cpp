@@ -54,8 +54,16 @@ void Keyboard::Sleep(Seconds until) {
 }
 
 std::optional<Key> Keyboard::TakePending() {
-  if (unread_) return std::exchange(unread_, std::nullopt);
-  return host_.TakeKey();
+  if (unread_) {
+    last_digit_ = unread_digit_;
+    return std::exchange(unread_, std::nullopt);
+  }
+  return Taken(host_.TakeKey());
+}
+
+std::optional<Key> Keyboard::Taken(std::optional<Key> key) {
+  last_digit_ = key ? host_.DigitOfLastKey() : std::nullopt;
+  return key;
 }
 
 void Keyboard::Drop(int count) {
@@ -67,7 +75,10 @@ void Keyboard::DropAll() {
 }
 
 std::optional<Key> Keyboard::Await(std::optional<Seconds> deadline, Stir stir) {
-  if (unread_) return std::exchange(unread_, std::nullopt);
+  if (unread_) {
+    last_digit_ = unread_digit_;
+    return std::exchange(unread_, std::nullopt);
+  }
   const Seconds start = host_.Now();
   std::optional<Key> key;
   do {
@@ -76,7 +87,7 @@ std::optional<Key> Keyboard::Await(std::optional<Seconds> deadline, Stir stir) {
     key = host_.AwaitKey(Look(), until);
   } while (!key && (!deadline || host_.Now() < *deadline));
   if (stir == Stir::Yes) random_.Skip(static_cast<std::uint64_t>((host_.Now() - start) / kTick));
-  return key;
+  return Taken(key);
 }
 
 // The copy is of the screen as it is now, whatever the program is doing; only the person who pressed the key, or

@@ -28,8 +28,12 @@ class Keyboard {
   void Sleep(Seconds until);
 
   /// Waits for a key, or for that long at most, and leaves the key for the next reader.
-  void Pause() { unread_ = Wait(); }
-  void Pause(Seconds length) { unread_ = WaitFor(length); }
+  void Pause() { Keep(Wait()); }
+  void Pause(Seconds length) { Keep(WaitFor(length)); }
+
+  /// The digit printed on the key that gave the key last returned, if it lies on the digit row. A field that takes
+  /// only numbers reads that row by the keys' places, whatever the keyboard's layout.
+  [[nodiscard]] std::optional<char> DigitOfLastKey() const { return last_digit_; }
 
   /// A key typed ahead, if there is one. Never waits: do not loop on it.
   std::optional<Key> TakePending();
@@ -42,6 +46,10 @@ class Keyboard {
 
  private:
   std::optional<Key> Await(std::optional<Seconds> deadline, Stir stir);
+  void Keep(std::optional<Key> key) {
+    unread_ = key;
+    unread_digit_ = last_digit_;
+  }
   /// Serves the errands that have come, and takes the line away once its time is up.
   void ServeErrands();
   void Say(const PrintNews& news);
@@ -54,7 +62,11 @@ class Keyboard {
   Display& display_;
   Random& random_;
   Printer& printer_;
+  std::optional<Key> Taken(std::optional<Key> key);
+
   std::optional<Key> unread_;
+  std::optional<char> unread_digit_;
+  std::optional<char> last_digit_;
   /// What the last screen copy or job came to, shown until then. The program's own screen never holds it.
   struct Line {
     std::string text;

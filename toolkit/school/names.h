@@ -12,6 +12,13 @@
 
 namespace preau {
 
+/// A pupil's name as it is kept: in capitals, with no accent left, since the screen has a capital for few accented
+/// letters. "Zoé" and "Zoe" are one pupil, ZOE. Other signs stay as they are.
+std::string PupilName(std::string_view typed);
+
+/// Whether a name kept in a file is that pupil's. A name kept with a small accented letter, "ZOé", is still known.
+bool IsSamePupil(std::string_view kept, std::string_view name);
+
 /// Whether a text comes back from a file as it was typed: not empty, with no leading blank, comma, double
 /// quote or control character.
 bool ReadsBack(std::string_view text);

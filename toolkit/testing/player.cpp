@@ -53,6 +53,15 @@ void Player::Type(std::string_view text) {
   for (const char character : text) Press(KeyOf(character));
 }
 
+void Player::TypeOnFrenchDigitRow(std::string_view digits) {
+  constexpr std::string_view kUnshifted = "à&é\"'(-è_ç"_cp;
+  for (const char digit : digits) {
+    host_.Buffer(IsDigit(digit) ? KeyOf(kUnshifted[digit - '0']) : KeyOf(digit),
+                 IsDigit(digit) ? std::optional(digit) : std::nullopt);
+    host_.RunToNextWait();
+  }
+}
+
 void Player::Enter(std::string_view text) {
   Type(text);
   Press(Key::Enter);

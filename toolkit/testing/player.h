@@ -27,6 +27,8 @@ class Player {
   void Press(Key key);
   void Press(std::initializer_list<Key> keys);
   void Type(std::string_view text);
+  /// Types digits as a French keyboard gives them without Shift: « & é " ' ( - è _ ç à » for 1 to 9 and 0.
+  void TypeOnFrenchDigitRow(std::string_view digits);
   /// Types the text, then Enter.
   void Enter(std::string_view text = {});
   /// Goes that many items down a menu, and confirms.

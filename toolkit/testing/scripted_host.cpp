@@ -40,11 +40,11 @@ std::tm ScriptedHost::LocalTime() {
   return local;
 }
 
-void ScriptedHost::Buffer(Key key) {
+void ScriptedHost::Buffer(Key key, std::optional<char> digit) {
   if (key == Key::PrintScreen) {
     errands_.push_back({Errand::Kind::CopyScreen});
   } else {
-    keys_.push_back(key);
+    keys_.push_back({key, digit});
   }
 }
 
@@ -76,8 +76,9 @@ std::optional<Key> ScriptedHost::AwaitKey(const Display& display, std::optional<
 
 std::optional<Key> ScriptedHost::TakeKey() {
   if (keys_.empty()) return std::nullopt;
-  const Key key = keys_.front();
+  const auto [key, digit] = keys_.front();
   keys_.pop_front();
+  last_digit_ = digit;
   return key;
 }
 

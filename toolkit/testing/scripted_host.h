@@ -52,8 +52,8 @@ class ScriptedHost final : public Host {
 
   /// Runs `body` as the program, up to its first wait for a key.
   void Start(std::function<void()> body);
-  /// The screen-copy key becomes an errand, as in a window.
-  void Buffer(Key key);
+  /// The screen-copy key becomes an errand, as in a window. `digit` is the one printed on a key of the digit row.
+  void Buffer(Key key, std::optional<char> digit = std::nullopt);
   /// Runs until the program waits for a key that is not there, for 30 seconds at most.
   void RunToNextWait();
   void RunFor(Seconds length);
@@ -66,6 +66,7 @@ class ScriptedHost final : public Host {
   void Sleep(const Display& display, Seconds until) override;
   std::optional<Key> AwaitKey(const Display& display, std::optional<Seconds> deadline) override;
   std::optional<Key> TakeKey() override;
+  std::optional<char> DigitOfLastKey() override { return last_digit_; }
   std::optional<Errand> TakeErrand() override;
   void StartTone(double hertz, Seconds length) override { log_.tones.push_back({hertz, length}); }
   std::uint64_t FirstSeed() override { return options_.seed; }
@@ -83,7 +84,12 @@ class ScriptedHost final : public Host {
 
   HostOptions options_;
   HostLog log_;
-  std::deque<Key> keys_;
+  struct Pressed {
+    Key key;
+    std::optional<char> digit;
+  };
+  std::deque<Pressed> keys_;
+  std::optional<char> last_digit_;
   std::deque<Errand> errands_;
   Seconds now_{};
   Seconds limit_{};

@@ -19,6 +19,17 @@ TEST(Names, MustReadBackAndHaveAFileOfTheirOwn) {
   EXPECT_FALSE(Opens("", ""));
 }
 
+TEST(Names, APupilsNameHasCapitalsOnlyAndKeepsAnOldSmallAccent) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Zoé"_cp, "ZOE"},           {"François"_cp, "FRANCOIS"}, {"Hélène"_cp, "HELENE"},
+      {"inès d'ô"_cp, "INES D'O"}, {"ÉLODIE"_cp, "ELODIE"},     {"Noël-Anaïs 2"_cp, "NOEL-ANAIS 2"},
+  };
+  for (const auto& [typed, kept] : cases) EXPECT_EQ(PupilName(typed), kept) << typed;
+  EXPECT_TRUE(IsSamePupil("ZOé"_cp, "Zoe"));
+  EXPECT_TRUE(IsSamePupil("ZOé"_cp, "ZOE"));
+  EXPECT_FALSE(IsSamePupil("ZOé"_cp, "ZOEE"));
+}
+
 TEST(MainLoop, HandlesAFailedStartAndKeepsASecondCopyOut) {
   const ClassFolder folder;
   const Program program = [](Machine& m) {

@@ -123,9 +123,30 @@ TEST(Editor, LimitsCapitalisesAndErasesAcrossTheEdge) {
 TEST(Editor, ANumberIsAskedUntilItIsOneWithinItsLimits) {
   int number = -1;
   Player player(ProgramOf([&](Machine& m) { number = ReadNumber(m, 0, 9); }), ".");
-  for (const char* const typed : {"12", "-1", "x", "2.5", "7"}) player.Enter(typed);
+  for (const char* const typed : {"12", "2.5", "7"}) player.Enter(typed);
   EXPECT_EQ(number, 7);
   EXPECT_EQ(Trimmed(player.Row(1)), "7");
+}
+
+// On a French keyboard the digit row gives « & é " ' ( - è _ ç à » without Shift; a word keeps them.
+TEST(Editor, AFieldOfNumbersReadsTheDigitRowByTheKeysPlaces) {
+  int number = -1;
+  std::string word;
+  Player player(ProgramOf([&](Machine& m) {
+                  number = ReadNumber(m, 0, 99);
+                  m.screen.MoveTo({3, 1});
+                  word = EditAnswer(m, {.longest = 9}).text;
+                }),
+                ".");
+  player.Type("x;");
+  player.TypeOnFrenchDigitRow("4");
+  EXPECT_EQ(Trimmed(player.Row(1)), "4");
+  player.TypeOnFrenchDigitRow("0");
+  player.Enter();
+  EXPECT_EQ(number, 40);
+  player.TypeOnFrenchDigitRow("20");
+  player.Enter();
+  EXPECT_EQ(word, "éà"_cp);
 }
 
 TEST(BigWords, ShowForHalfASecondInsideTheScreenAndLeaveKeysWaiting) {

@@ -1,13 +1,14 @@
 #include "toolkit/widgets/editor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace preau {
 namespace {
 
-constexpr EditorRules LineRules(int longest) {
-  return {.longest = longest, .last_function_key = 0, .dropped_on_entry = 0};
+constexpr EditorRules LineRules(int longest, std::string_view accepted = {}) {
+  return {.longest = longest, .accepted = accepted, .last_function_key = 0, .dropped_on_entry = 0};
 }
 
 Key WaitAtCaret(Machine& m, const std::function<Key()>& next_key) {
@@ -33,6 +34,16 @@ bool Accepts(const EditorRules& rules, Key key) {
   return IsPrintable(key) && (rules.accepted.empty() || Contains(rules.accepted, CharacterOf(key)));
 }
 
+// A field that takes digits and no letter reads the digit row by the keys' places: on a French keyboard the key
+// of 4 gives « ' » without Shift.
+Key ByPlace(Machine& m, const EditorRules& rules, Key key) {
+  const bool numbers = Contains(rules.accepted, '0') && std::ranges::none_of(rules.accepted, [](char c) {
+                         return IsCapital(c) || IsSmallLetter(c);
+                       });
+  const std::optional<char> digit = m.keyboard.DigitOfLastKey();
+  return numbers && digit && !Accepts(rules, key) ? KeyOf(*digit) : key;
+}
+
 }  // namespace
 
 Answer EditAnswer(Machine& m, const EditorRules& rules, std::string started) {
@@ -44,7 +55,7 @@ Answer EditAnswer(Machine& m, const EditorRules& rules, const std::function<Key(
   std::string text = std::move(started);
   m.keyboard.Drop(rules.dropped_on_entry);
   while (true) {
-    const Key key = WaitAtCaret(m, next_key);
+    const Key key = ByPlace(m, rules, WaitAtCaret(m, next_key));
     if (Ends(rules, key)) return {key, text};
     const bool erases = Erases(rules, key);
     if (!erases && !Accepts(rules, key)) continue;
@@ -73,7 +84,7 @@ std::string ReadLine(Machine& m, std::optional<int> longest) {
 int ReadNumber(Machine& m, int lowest, int highest) {
   constexpr int kLongestNumber = 6;
   while (true) {
-    const auto [key, text] = EditAnswer(m, LineRules(kLongestNumber));
+    const auto [key, text] = EditAnswer(m, LineRules(kLongestNumber, lowest < 0 ? "-0123456789" : "0123456789"));
     const std::optional<double> number = key == Key::Escape || text.empty() ? 0 : ParseReal(text);
     if (number && *number == std::floor(*number) && *number >= lowest && *number <= highest) {
       m.screen.PrintLine();

@@ -1,6 +1,7 @@
 #include "toolkit/window/key_buffer.h"
 
 #include <array>
+#include <utility>
 
 #include "toolkit/platform/cp437.h"
 
@@ -46,6 +47,13 @@ std::optional<Key> NameOf(const SDL_Keysym& pressed) {
   return std::nullopt;
 }
 
+// Whatever the layout, the keys of the digit row above the letters have their digit printed on them.
+std::optional<char> DigitOnKey(SDL_Scancode code) {
+  if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return static_cast<char>('1' + code - SDL_SCANCODE_1);
+  if (code == SDL_SCANCODE_0) return '0';
+  return std::nullopt;
+}
+
 // The screen lacks most accented capitals. With Caps Lock the others are made small too, so that a name is the
 // same with and without it.
 std::optional<char> CharacterFor(char32_t typed, bool caps_lock) {
@@ -59,6 +67,7 @@ std::optional<char> CharacterFor(char32_t typed, bool caps_lock) {
 void KeyBuffer::Serve(const SDL_Event& event) {
   if (event.type == SDL_KEYDOWN) {
     decimal_key_down_ = event.key.keysym.scancode == SDL_SCANCODE_KP_PERIOD;
+    digit_down_ = DigitOnKey(event.key.keysym.scancode);
     caps_lock_ = (event.key.keysym.mod & KMOD_CAPS) != 0;
     const std::optional<Key> key = NameOf(event.key.keysym);
     // Held down, the screen-copy key would empty the paper tray.
@@ -71,15 +80,18 @@ void KeyBuffer::Serve(const SDL_Event& event) {
     for (std::string_view text = event.text.text; !text.empty();) {
       const std::optional<char> character = CharacterFor(cp437::TakeCharacter(text), caps_lock_);
       // Some French layouts put a comma on the keypad's decimal key.
-      if (character && IsPrintable(KeyOf(*character))) Add(KeyOf(decimal_key_down_ ? '.' : *character));
+      if (character && IsPrintable(KeyOf(*character))) {
+        Add(KeyOf(decimal_key_down_ ? '.' : *character), std::exchange(digit_down_, std::nullopt));
+      }
     }
   }
 }
 
 std::optional<Key> KeyBuffer::Take() {
   if (keys_.empty()) return std::nullopt;
-  const Key key = keys_.front();
+  const auto [key, digit] = keys_.front();
   keys_.pop_front();
+  last_digit_ = digit;
   return key;
 }
 
@@ -89,8 +101,8 @@ bool KeyBuffer::TakeCopy() {
   return true;
 }
 
-void KeyBuffer::Add(Key key) {
-  if (keys_.size() < kMostKeys) keys_.push_back(key);
+void KeyBuffer::Add(Key key, std::optional<char> digit) {
+  if (keys_.size() < kMostKeys) keys_.push_back({key, digit});
 }
 
 }  // namespace preau

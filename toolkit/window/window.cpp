@@ -55,6 +55,8 @@ class WindowHost final : public Host {
     return keys_.Take();
   }
 
+  std::optional<char> DigitOfLastKey() override { return keys_.DigitOfLastKey(); }
+
   std::optional<Errand> TakeErrand() override {
     if (keys_.TakeCopy()) return Errand{Errand::Kind::CopyScreen};
     if (answers_.empty()) return std::nullopt;
