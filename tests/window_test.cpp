@@ -42,7 +42,8 @@ class Window : public ::testing::Test {
   Window() {
     // Stand-ins for the system's commands, alone on the path: nothing reaches a real printer.
     AddCommand("lpstat", "echo 'system default destination: school'");
-    AddCommand("lp", "echo \"$1\" >'" + commands_.Path() + "/job'");
+    // lp is given the job's title, then the job: "-t TITLE -- FILE".
+    AddCommand("lp", "echo \"$4\" >'" + commands_.Path() + "/job'");
     AddCommand("timeout", "exec /usr/bin/timeout \"$@\"");
     std::vector<std::string> variables = desktop_.Variables();
     // SDL and Xlib keep some memory to the end.
@@ -175,7 +176,7 @@ TEST_F(Window, EveryProgramStartsFromTheLauncherAndComesBackSelected) {
 // A printer that takes its time holds nothing up: keys are served while the last copies are still being printed,
 // the program ends at once, and no process is left for it to reap. Its copies are in the class folder.
 TEST_F(Window, APrinterThatHangsHoldsNothingUp) {
-  AddCommand("lp", "echo \"$1\" >'" + commands_.Path() + "/job'; exec /bin/sleep 6");
+  AddCommand("lp", "echo \"$4\" >'" + commands_.Path() + "/job'; exec /bin/sleep 6");
   ASSERT_TRUE(Shows("depart", "TAVIPROG"));
   for (const auto& [keys, executable, text] :
        {std::tuple{std::vector{Enter}, "taviprog", "EXERCICES..."}, {{End, Up, Enter}, "depart", "QUITTER"}}) {
@@ -198,9 +199,9 @@ TEST_F(Window, APrinterThatHangsHoldsNothingUp) {
 TEST_F(Window, ARefusalThatComesAfterAHandOverIsSaidByTheNextProgram) {
   AddCommand(
       "lp",
-      "echo \"$1\" >'" + commands_.Path() +
+      "echo \"$4\" >'" + commands_.Path() +
           "/job'\n"
-          "case $(/bin/cat \"$1\") in *EXERCICES...*) /bin/sleep 3; echo 'lp: plus de papier' >&2; exit 1 ;; esac");
+          "case $(/bin/cat \"$4\") in *EXERCICES...*) /bin/sleep 3; echo 'lp: plus de papier' >&2; exit 1 ;; esac");
   ASSERT_TRUE(Shows("depart", "TAVIPROG"));
   Strike({Enter});
   ASSERT_TRUE(Shows("taviprog", "EXERCICES..."));

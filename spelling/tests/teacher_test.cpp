@@ -112,7 +112,7 @@ TEST_F(Teacher, UnsavedWorkOutlivesFailuresAndIsGivenUpOnlyOnYes) {
   player.Press(Escape);
   Pick(kPrint);
   player.Press({Enter, Space, Space});
-  EXPECT_TRUE(Shows(player, "refusée par l'imprimante"_cp));
+  EXPECT_TRUE(Shows(player, "a refusé le document"_cp));
   player.Press(Space);
   for (const int item : {+kCreate, +kLoad, 6}) {
     Pick(item);

@@ -77,6 +77,8 @@ class Host {
 
   /// Tells whoever looks after the computer what went wrong. The text is CP437.
   virtual void Report(std::string_view text) = 0;
+  /// The same for a text in UTF-8, which holds words from outside: the print system's, say.
+  virtual void ReportUtf8(std::string_view text) = 0;
 };
 
 }  // namespace preau

@@ -100,13 +100,27 @@ void Keyboard::ServeErrands() {
       Say(Printer::Answered(*errand));
     }
   }
-  if (line_ && host_.Now() >= line_->end) line_.reset();
+  if (line_ && host_.Now() >= line_->end) {
+    line_.reset();
+    if (!next_lines_.empty()) {
+      ShowLine(std::move(next_lines_.front()));
+      next_lines_.pop_front();
+    }
+  }
 }
 
 void Keyboard::Say(const PrintNews& news) {
-  if (news.fault) host_.Report(news.fault->what());
+  if (news.report) host_.ReportUtf8(*news.report);
+  if (line_) {
+    next_lines_.push_back(news.line);
+  } else {
+    ShowLine(news.line);
+  }
+}
+
+void Keyboard::ShowLine(std::string text) {
   host_.StartTone(Speaker::kBeepHertz, 4 * kTick);
-  line_ = {news.line, host_.Now() + kLineLength};
+  line_ = {std::move(text), host_.Now() + kLineLength};
 }
 
 const Display& Keyboard::Look() {

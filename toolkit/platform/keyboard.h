@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -53,6 +54,7 @@ class Keyboard {
   /// Serves the errands that have come, and takes the line away once its time is up.
   void ServeErrands();
   void Say(const PrintNews& news);
+  void ShowLine(std::string text);
   /// The screen to show: the program's, with the line over it while there is one.
   const Display& Look();
   /// How long the screen may stay as it is: until the deadline, or until the line goes.
@@ -73,6 +75,8 @@ class Keyboard {
     Seconds end;
   };
   std::optional<Line> line_;
+  /// Lines that came while another was shown: each gets its full time, one after the other.
+  std::deque<std::string> next_lines_;
   Display shown_;
 };
 

@@ -9,16 +9,66 @@ namespace preau {
 namespace {
 
 constexpr std::string_view kCopyFailed = "Copie d'écran impossible : "_cp;
+constexpr const char* kUnansweredReport =
+    " : l'imprimante ne répond pas ; ce document n'est pas imprimé, il reste dans impressions";  // UTF-8
 
-// lp names itself before its reason, in some languages with a blank before the colon.
-std::string WithoutCommand(const std::string& reason) {
-  for (const std::string_view command : {"lp:", "lp :"}) {
-    if (reason.starts_with(command)) return Trimmed(std::string_view(reason).substr(command.size()));
+// lp names itself before its reason, in some languages with a blank before the colon, and may call it an error.
+std::string WithoutCommand(std::string_view said) {
+  std::string reason = Trimmed(said);
+  for (const std::string_view word : {"lp:", "lp :", "Error - ", "Erreur - "}) {
+    if (reason.starts_with(word)) reason = Trimmed(std::string_view(reason).substr(word.size()));
   }
   return reason;
 }
 
+// The text between the first two double quotes: the printer's name in the print system's answers.
+std::string PrinterNamed(std::string_view text) {
+  const std::size_t open = text.find('"');
+  const std::size_t close = open == std::string_view::npos ? open : text.find('"', open + 1);
+  return close == std::string_view::npos ? "" : std::string(text.substr(open + 1, close - open - 1));
+}
+
+// The printout, in as few characters as tell it apart from the others: its time, and its number within the same
+// second. Its file is named "2026-12-30_02-23-20.txt", or "..._2.txt".
+std::string ShortName(std::string_view job) {
+  const std::size_t day_end = job.find('_');
+  if (job.size() < 19 || day_end != 10) return std::string(job.substr(0, job.rfind(".txt")));
+  std::string time(job.substr(11, 8));
+  std::ranges::replace(time, '-', ':');
+  const std::string_view rest = job.substr(19, job.rfind(".txt") - 19);
+  return rest.starts_with('_') ? time + " n° "_cp + std::string(rest.substr(1)) : time;
+}
+
 }  // namespace
+
+std::string RefusalInFrench(std::string_view reason) {
+  const std::string words = WithoutCommand(reason);
+  const std::string lower = [&] {
+    std::string text = words;
+    for (char& c : text) c = Lower(c);
+    return text;
+  }();
+  const std::string printer = PrinterNamed(words);
+  if (Contains(lower, "is not accepting jobs")) {
+    return printer.empty() ? "L'imprimante n'accepte plus de documents"
+                           : "L'imprimante " + printer + " n'accepte plus de documents";
+  }
+  if (Contains(lower, "printer or class does not exist") ||
+      (Contains(lower, "not found") && Contains(lower, "destination"))) {
+    return printer.empty() ? "Cette imprimante n'existe pas" : "L'imprimante " + printer + " n'existe pas";
+  }
+  if (Contains(lower, "no default destination") || Contains(lower, "no system default destination")) {
+    return "Pas d'imprimante par défaut";  // UTF-8
+  }
+  if (Contains(lower, "scheduler not responding") || Contains(lower, "unable to connect to server") ||
+      Contains(lower, "connection refused")) {
+    return "Le serveur d'impression ne répond pas";  // UTF-8
+  }
+  if (Contains(lower, "forbidden") || Contains(lower, "not authorized") || Contains(lower, "unauthorized")) {
+    return "Cet ordinateur n'a pas le droit d'imprimer sur cette imprimante";
+  }
+  return words;
+}
 
 void Printer::Print(const Paper& paper) {
   try {
@@ -39,25 +89,30 @@ std::optional<PrintNews> Printer::CopyScreen(const Display& display) {
   try {
     Send(paper);
   } catch (const RunFailure& failure) {
-    return PrintNews{std::string(kCopyFailed) + failure.Cause(), failure};
+    return PrintNews{std::string(kCopyFailed) + failure.Cause(), ToUtf8(failure.what())};
   }
   return std::nullopt;
 }
 
 PrintNews Printer::Answered(const Errand& answer) {
   const std::string job = FromUtf8(answer.job);
-  const std::string reason = FromUtf8(answer.reason);
-  // The bottom row has room for the name and the beginning of the reason; the error output has them whole.
+  // The bottom row has room for the reason, cut if need be, and the printout; the error output has them whole.
   constexpr int kRow = 78;
   if (answer.kind == Errand::Kind::JobUnanswered) {
     return {Left("L'imprimante ne répond pas : "_cp + job + " reste dans impressions.", kRow),
-            RunFailure(job,
-                       "l'imprimante ne répond pas ; ce document n'est pas imprimé, il reste dans impressions"_cp)};
+            answer.job + kUnansweredReport};
   }
-  const std::string refused = "l'imprimante refuse ce document";
-  const std::string told = reason.empty() ? "refusée par l'imprimante"_cp : WithoutCommand(reason);
-  return {Left("Impression impossible : " + job + " : " + told, kRow),
-          RunFailure(job, reason.empty() ? refused : refused + " : " + reason)};
+  const std::string refused = answer.job + " : l'imprimante refuse ce document";
+  if (Trimmed(answer.reason).empty())
+    return {"L'imprimante a refusé le document de "_cp + ShortName(job) + ".", refused};
+  const std::string which = " (document de " + ShortName(job) + ")";
+  const std::string in_french = RefusalInFrench(answer.reason);
+  std::string said = FromUtf8(in_french);
+  if (Length(said) + Length(which) > kRow)
+    said = TrimmedRight(Wrap(said, kRow - Length(which) - 3).front()) + "...";
+  const bool translated = in_french != WithoutCommand(answer.reason);
+  return {Capitalised(said) + which,
+          refused + " : " + (translated ? in_french + " (" + answer.reason + ")" : answer.reason)};
 }
 
 void Printer::Send(const Paper& paper) {

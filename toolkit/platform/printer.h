@@ -20,9 +20,14 @@ class Paper final : public TextBuffer {
 struct PrintNews {
   /// On the bottom row for a moment: what failed, and why.
   std::string line;
-  /// For the error output, when it is a fault; nothing when there was just nothing to print.
-  std::optional<RunFailure> fault;
+  /// For the error output, in UTF-8, since the print system's words may hold any character; nothing when there
+  /// was just nothing to print.
+  std::optional<std::string> report;
 };
+
+/// The print system's usual refusals in French, with the printer's name; any other in its own words, without lp's
+/// name. UTF-8, from and to.
+std::string RefusalInFrench(std::string_view reason);
 
 /// Jobs are saved, then handed to the system's printer without waiting for it. What becomes of one that does not
 /// print is said, with its file name, to the person who made it, or to whoever uses the computer then.

@@ -37,11 +37,12 @@ constexpr const char* kPassedJobsVariable = "PREAU_IMPRESSIONS";
 // never reaches it. Only a refused or withdrawn job gets an answer: "refused NAME" and what lp said, or
 // "silent NAME". Commands that cannot even start refuse the job with what the shell said. When nobody reads the
 // answer any more, the error output has it on one line: $3 is the line for a silence, $4 the start of the one for
-// a refusal. The braces keep the shell's word on the killed commands off the error output.
+// a refusal; $5 is the job's title in the queue, which names the program. The braces keep the shell's word on the
+// killed commands off the error output.
 constexpr const char* kPrintScript = R"((
   { said=$(timeout -s KILL "$2" /bin/sh -c 'case $(lpstat -d 2>/dev/null) in
-      *:*) reason=$(lp "$1" 2>&1 >/dev/null) || printf "refused\n%s" "$reason" ;;
-    esac' preau "$1" 2>&1); } 2>/dev/null
+      *:*) reason=$(lp -t "$2" -- "$1" 2>&1 >/dev/null) || printf "refused\n%s" "$reason" ;;
+    esac' preau "$1" "$5" 2>&1); } 2>/dev/null
   case $? in
     0) case $said in
          refused*) kind=refused reason=${said#refused} reason=${reason#?} ;;
@@ -158,12 +159,13 @@ bool PrintQueue::Send(const std::string& path) {
     if (fcntl(answer.Get(), F_SETFL, O_NONBLOCK) != 0) return false;
     const std::string name = std::filesystem::path(path).filename();
     const auto line = [&](Errand::Kind kind) {
-      return program_ + ": " + ToUtf8(Printer::Answered({kind, name}).fault->what());
+      return program_ + ": " + Printer::Answered({kind, name}).report.value_or("");
     };
     std::ostringstream patience;
     patience << patience_.count();
     shell = SpawnShell({"sh", "-c", kPrintScript, "preau", std::filesystem::absolute(path), patience.str(),
-                        line(Errand::Kind::JobUnanswered), line(Errand::Kind::JobRefused)},
+                        line(Errand::Kind::JobUnanswered), line(Errand::Kind::JobRefused),
+                        program_ + ' ' + std::filesystem::path(path).stem().string()},
                        to_us);
   }
   if (!shell) return false;

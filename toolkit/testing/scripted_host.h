@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "toolkit/platform/cp437.h"
 #include "toolkit/platform/host.h"
 
 namespace preau {
@@ -35,6 +36,8 @@ struct HostLog {
   std::vector<HeardTone> tones;
   /// Since the start.
   std::vector<std::string> failures;
+  /// Those that were said in UTF-8, as they were said.
+  std::vector<std::string> reports_utf8;
   std::vector<std::string> printed_paths;
   bool scrolled = false;
 };
@@ -74,6 +77,11 @@ class ScriptedHost final : public Host {
   void Spool(const std::string& path) override;
   std::vector<std::string> Diskettes() override { return options_.diskettes; }
   void Report(std::string_view text) override { log_.failures.emplace_back(text); }
+  /// Kept in CP437 like the others; `reports_utf8` has it whole.
+  void ReportUtf8(std::string_view text) override {
+    log_.failures.push_back(FromUtf8(text));
+    log_.reports_utf8.emplace_back(text);
+  }
 
  private:
   void Resume(Seconds length, bool stops_at_key_wait);

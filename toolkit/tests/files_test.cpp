@@ -145,7 +145,7 @@ TEST(Printer, AScreenCopyThatFailsCostsNothing) {
                                  Mode::Text80,
                                  {.printer = HostOptions::Printer::Refuses, .printer_reason = "lp: plus de papier"},
                                  false,
-                                 "Impression impossible : 2025-09-15_09-00-00.txt : plus de papier",
+                                 "Plus de papier (document de 09:00:00)",
                                  "2025-09-15_09-00-00.txt : l'imprimante refuse ce document : lp: plus de papier"},
                             Case{"unanswered",
                                  Mode::Text80,
@@ -164,7 +164,7 @@ TEST(Printer, AScreenCopyThatFailsCostsNothing) {
                                  Mode::Text40,
                                  {.printer = HostOptions::Printer::Refuses},
                                  false,
-                                 "refusée par"_cp,
+                                 "a refusé le"_cp,
                                  " : l'imprimante refuse ce document"},
                             Case{"nothing to print",
                                  Mode::Graphics480,
@@ -247,17 +247,82 @@ TEST(Printer, AScreenCopyIsServedAtOnceDuringAPause) {
   player.Wait(2s);
   player.Buffer(Key::PrintScreen);
   player.Wait(1s);
-  EXPECT_TRUE(player.Glimpsed("refusée par l'imprimante"_cp));
+  EXPECT_TRUE(player.Glimpsed("refusé le document"_cp));
   EXPECT_TRUE(player.Sees("pendant"));
   EXPECT_TRUE(folder.Printed().starts_with("\n  pendant\n")) << folder.Printed();
   player.Wait(2.9s);
-  EXPECT_TRUE(player.Sees("refusée par l'imprimante"_cp));
+  EXPECT_TRUE(player.Sees("refusé le document"_cp));
   player.Wait(0.2s);
-  EXPECT_FALSE(player.Sees("refusée par l'imprimante"_cp));
+  EXPECT_FALSE(player.Sees("refusé le document"_cp));
   player.Wait(3.8s);
   EXPECT_FALSE(player.Sees("après"_cp));
   player.Wait(0.2s);
   EXPECT_TRUE(player.Sees("après"_cp));
+}
+
+// The bottom row gives the reason first, in French when the print system gave one of its usual answers, then the
+// printout by its time, within the row; the error output has the print system's words whole, in UTF-8.
+TEST(Printer, SaysARefusalInFrenchAndWhole) {
+  struct Case {
+    const char* reason;
+    const char* line;
+    const char* report;
+  };
+  const std::string job = "2026-12-30_02-02-34.txt";
+  const std::string refused = job + " : l'imprimante refuse ce document : ";
+  for (
+      const auto& [reason, line, report] : {
+          Case{
+              "lp: Destination \"Bureau\" is not accepting jobs.",
+              "L'imprimante Bureau n'accepte plus de documents (document de 02:02:34)",
+              "L'imprimante Bureau n'accepte plus de documents (lp: Destination \"Bureau\" is not accepting jobs.)"},
+          Case{"lp: The printer or class does not exist.", "Cette imprimante n'existe pas (document de 02:02:34)",
+               "Cette imprimante n'existe pas (lp: The printer or class does not exist.)"},
+          Case{"lp: Error - no default destination available.",
+               "Pas d'imprimante par défaut (document de 02:02:34)"_cp, nullptr},
+          Case{"lp : plus de papier \u2013 bac 2", "Plus de papier ? bac 2 (document de 02:02:34)",
+               "lp : plus de papier \u2013 bac 2"},
+          Case{"lp: une raison bien trop longue pour la ligne du bas, qui a 78 colonnes en tout et pas une de plus",
+               "Une raison bien trop longue pour la ligne du bas,... (document de 02:02:34)", nullptr},
+      }) {
+    SCOPED_TRACE(reason);
+    const PrintNews news = Printer::Answered({Errand::Kind::JobRefused, job, reason});
+    EXPECT_EQ(news.line, line);
+    EXPECT_LE(Length(news.line), 78);
+    ASSERT_TRUE(news.report);
+    EXPECT_TRUE(news.report->starts_with(refused)) << *news.report;
+    if (report != nullptr) {
+      EXPECT_EQ(news.report->substr(refused.size()), report);
+    }
+  }
+  EXPECT_EQ(Printer::Answered({Errand::Kind::JobRefused, "2026-12-30_02-02-34_2.txt", "a"}).line,
+            "A (document de 02:02:34 n° 2)"_cp);
+}
+
+// Answers that come together are said one after the other, each for its full time and with its beep.
+TEST(Printer, SaysEachOfSeveralAnswersInTurn) {
+  const ClassFolder folder;
+  Player player(ProgramOf([](Machine& m) {
+                  m.keyboard.Wait();
+                  Paper paper;
+                  paper.PrintLine("fiche");
+                  for (int job = 0; job < 3; ++job) m.printer.Print(paper);
+                  m.keyboard.Wait();
+                }),
+                folder.Path(), {.printer = HostOptions::Printer::Refuses, .printer_reason = "plus de papier"});
+  player.Press(Key::Space);
+  const std::vector<std::string> jobs = {"(document de 09:00:00)", "(document de 09:00:00 n° 2)"_cp,
+                                         "(document de 09:00:00 n° 3)"_cp};
+  player.Wait(0.1s);
+  for (const std::string& job : jobs) {
+    SCOPED_TRACE(job);
+    EXPECT_TRUE(TrimmedRight(player.Row(25)).ends_with(job)) << player.Row(25);
+    player.Wait(3.8s);
+    EXPECT_TRUE(TrimmedRight(player.Row(25)).ends_with(job)) << player.Row(25);
+    player.Wait(0.2s);
+  }
+  EXPECT_FALSE(player.Sees("plus de papier"));
+  EXPECT_EQ(player.Log().failures.size(), 3);
 }
 
 // Stand-ins for the printer commands, first on the path while they live.
@@ -350,6 +415,24 @@ TEST(System, PrintJobsNeverWaitForThePrinter) {
   std::getline(std::ifstream("/proc/" + stopped + "/stat"), state);
   EXPECT_TRUE(state.empty() || state.substr(state.rfind(')') + 2, 1) == "Z") << state;
   EXPECT_FALSE(std::filesystem::exists(printed)) << "a withdrawn job reached the printer";
+}
+
+// Two programs that print in the same second send two jobs that the queue tells apart.
+TEST(System, AJobsTitleNamesItsProgram) {
+  PrinterCommands commands;
+  const std::string said = commands.Path() + "/arguments";
+  commands.Set("lpstat", "echo 'destination : ecole'");
+  commands.Set("lp", "printf '%s\\n' \"$@\" >'" + said + ".new'; mv '" + said + ".new' '" + said + "'");
+  PrintQueue queue("taviprog");
+  ASSERT_TRUE(queue.Send("impressions/2026-12-30_02-23-20.txt"));
+  std::string arguments;
+  for (int look = 0; look < 100 && arguments.empty(); ++look) {
+    std::this_thread::sleep_for(20ms);
+    std::ifstream file(said);
+    arguments.assign(std::istreambuf_iterator<char>(file), {});
+  }
+  EXPECT_EQ(arguments, "-t\ntaviprog 2026-12-30_02-23-20\n--\n" +
+                           std::filesystem::absolute("impressions/2026-12-30_02-23-20.txt").string() + "\n");
 }
 
 // A program that hands over leaves its jobs' answers to the next one in the process, across the change of

@@ -108,7 +108,7 @@ TEST(MainLoop, SaysThatPrintingFailedBeforeTheFailureItLeadsTo) {
 
   const ClassFolder refusing;
   Player refused(handled, refusing.Path(), {.printer = HostOptions::Printer::Refuses});
-  EXPECT_TRUE(Shows(refused, "Impression impossible : 2025-09-15_09-00-00.txt : refusée par l'imprimante"_cp));
+  EXPECT_TRUE(Shows(refused, "L'imprimante a refusé le document de 09:00:00."_cp));
   EXPECT_FALSE(refused.Glimpsed("L'impression n'a pas pu se faire."_cp));
   EXPECT_EQ(refused.Beeps(), 1);
   refused.Wait(4s);

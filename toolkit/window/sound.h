@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <string>
 
 #include "toolkit/platform/host.h"
 
@@ -12,7 +13,10 @@ namespace preau {
 /// keeps the processor busy; without one, nothing is heard and nothing else changes.
 class Sound {
  public:
-  void Play(double hertz, Seconds length, Seconds now);
+  /// False when there is no sound device.
+  bool Play(double hertz, Seconds length, Seconds now);
+  /// What the sound system said when no device could be opened.
+  [[nodiscard]] const std::string& WhyMissing() const { return why_missing_; }
 
   /// Closes a device that has been silent for a while. Gives the time to ask again, if it stays open.
   std::optional<Seconds> CloseIfIdle(Seconds now);
@@ -22,6 +26,7 @@ class Sound {
 
   SDL_AudioDeviceID device_ = 0;
   bool missing_ = false;
+  std::string why_missing_;
   Seconds silent_from_{};
 };
 

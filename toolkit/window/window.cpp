@@ -65,7 +65,13 @@ class WindowHost final : public Host {
     return answer;
   }
 
-  void StartTone(double hertz, Seconds length) override { sound_.Play(hertz, length, Now()); }
+  void StartTone(double hertz, Seconds length) override {
+    // Once: the program goes on without sound.
+    if (!sound_.Play(hertz, length, Now()) && !said_no_sound_) {
+      said_no_sound_ = true;
+      ReportUtf8("pas de son : " + sound_.WhyMissing());
+    }
+  }
 
   std::uint64_t FirstSeed() override { return 0; }
   std::uint64_t ClockSeed() override { return std::chrono::system_clock::now().time_since_epoch().count(); }
@@ -78,6 +84,9 @@ class WindowHost final : public Host {
   }
   std::vector<std::string> Diskettes() override { return FindDiskettes(); }
   void Report(std::string_view text) override { ReportOnErrorOutput(name_, text); }
+  void ReportUtf8(std::string_view text) override {
+    std::fputs((name_ + ": " + std::string(text) + '\n').c_str(), stderr);
+  }
 
   /// The successor takes the window's shape, and the print system's answers still to come.
   void LeaveToSuccessor() {
@@ -119,6 +128,7 @@ class WindowHost final : public Host {
   Sound sound_;
   std::deque<Errand> answers_;
   bool closed_ = false;
+  bool said_no_sound_ = false;
 };
 
 }  // namespace
