@@ -120,7 +120,7 @@ Next DeleteAllPupils(Machine& m, RegisterFile& school) {
   if (!Confirms(m, {13, 37}, kWhite)) return Next::MainMenu;
 
   ShowPage(m, {Cell{17, 17}, Blinking(kWhite), "Etes-vous vraiment sûr de TOUT vouloir effacer?"_cp, Cell{18, 13},
-               Ink{kGrey}, "Ecrivez OUI en toutes lettres? (Sinon tapez sur ENTER) ",
+               Ink{kGrey}, "Ecrivez OUI en toutes lettres (sinon, tapez sur ENTER) ",
                Framed{{Cols{10, 70}, Rows{16, 19}}, {kYellow}, Frame::Double}, Cell{21, 39}});
   if (TypesYesInFull(m)) {
     SetPupils(m.files, school, {});

@@ -13,6 +13,9 @@ namespace {
 
 using Topic = void (*)(Machine&, const Settings&);
 
+/// The word that agrees with a count from the settings: 0 and 1 take the singular, as with Plural.
+const char* Agreeing(int count, const char* one, const char* several) { return *Plural(count) ? several : one; }
+
 void ShowTitle(Machine& m, std::string_view title) {
   ShowPage(m, {Cleared{{kLightRed}}, title, " " + Repeat('=', Length(title) - 1), Ink{kYellow}});
 }
@@ -25,25 +28,25 @@ void ShowTopic(Machine& m, std::string_view title, Rows frame, std::initializer_
 }
 
 void Ideas(Machine& m, const Settings& s) {
-  ShowTopic(
-      m, " LES IDEES DE BASE :", Rows{4, 18},
-      {
-          "",
-          "",
-          "  Ce logiciel vous propose :",
-          "",
-          "    - 8 exercices variés dont le niveau de difficulté croissant est géré"_cp,
-          "      par l'ordinateur.",
-          "",
-          "    - environ" + Number(kMostSentences * s.independent_series + kMostPassages * s.question_series) +
-              "phrases et" + Number(s.stories) + "textes tout prêts."_cp,
-          "",
-          "    - un utilitaire qui vous permet de créer vous-même vos séries"_cp,
-          "      de phrases et vos textes.",
-          "",
-          "    - un fichier-élèves géré par l'ordinateur, mais sur lequel vous pouvez"_cp,
-          "      intervenir : correction, modification, impression...",
-      });
+  const int sentences = kMostSentences * s.independent_series + kMostPassages * s.question_series;
+  ShowTopic(m, " LES IDEES DE BASE :", Rows{4, 18},
+            {
+                "",
+                "",
+                "  Ce logiciel vous propose :",
+                "",
+                "    - 8 exercices variés dont le niveau de difficulté croissant est géré"_cp,
+                "      par l'ordinateur.",
+                "",
+                "    - environ" + Number(sentences) + "phrase" + Plural(sentences) + " et" + Number(s.stories) +
+                    "texte" + Plural(s.stories) + " tout prêt"_cp + Plural(sentences + s.stories) + ".",
+                "",
+                "    - un utilitaire qui vous permet de créer vous-même vos séries"_cp,
+                "      de phrases et vos textes.",
+                "",
+                "    - un fichier-élèves géré par l'ordinateur, mais sur lequel vous pouvez"_cp,
+                "      intervenir : correction, modification, impression...",
+            });
 }
 
 void Exercises(Machine& m, const Settings& /*s*/) {
@@ -92,11 +95,13 @@ void Levels(Machine& m, const Settings& /*s*/) {
 }
 
 void IndependentSentences(Machine& m, const Settings& s) {
+  const int sentences = kMostSentences * s.independent_series;
   ShowTopic(m, " LES PHRASES INDEPENDANTES :", Rows{3, 10},
             {
                 "",
-                "  " + Number(s.independent_series) + "séries contiennent"_cp +
-                    Number(kMostSentences * s.independent_series) + "phrases indépendantes les unes des autres."_cp,
+                "  " + Number(s.independent_series) + "série"_cp + Plural(s.independent_series) + " " +
+                    Agreeing(s.independent_series, "contient", "contiennent") + Number(sentences) + "phrase" +
+                    Plural(sentences) + " indépendante"_cp + Plural(sentences) + " les unes des autres.",
                 "",
                 "     Quand vous aurez choisi l'une de ces séries, l'ordinateur tirera au sort"_cp,
                 "     l'une des phrases qu'elle contient.",
@@ -109,7 +114,8 @@ void Stories(Machine& m, const Settings& s) {
   ShowTopic(m, " LES PETITES HISTOIRES :", Rows{3, 16},
             {
                 "",
-                "  -  " + Number(s.stories) + "textes racontent une petite histoire. Dans ce cas, bien sûr,"_cp,
+                "  -  " + Number(s.stories) + "texte" + Plural(s.stories) + " " +
+                    Agreeing(s.stories, "raconte", "racontent") + " une petite histoire. Dans ce cas, bien sûr,"_cp,
                 "          les phrases ne sont pas tirées au sort."_cp,
                 "",
                 "  -   Par contre, on ne peut faire que 5 exercices sur les 8 :",
@@ -125,19 +131,20 @@ void Stories(Machine& m, const Settings& s) {
 }
 
 void QuestionSeries(Machine& m, const Settings& s) {
-  ShowTopic(
-      m, " LES PHRASES POUR LES QUESTIONS DE SENS :", Rows{3, 12},
-      {
-          "",
-          "  -" + Number(s.question_series) + "séries sont réservées à l'exercice < QUESTIONS DE SENS > qui est"_cp,
-          "     un exercice complètement à part qui n'utilise que les séries nommées"_cp,
-          "     QDESENS1, QDESENS2 ...",
-          "",
-          "  -  Notez bien que plusieurs questions peuvent être posées sur"_cp,
-          "     la même phrase."_cp,
-          "     Donc l'élève peut faire plusieurs fois la même série et se voir poser"_cp,
-          "     des questions différentes."_cp,
-      });
+  ShowTopic(m, " LES PHRASES POUR LES QUESTIONS DE SENS :", Rows{3, 12},
+            {
+                "",
+                "  -" + Number(s.question_series) + "série"_cp + Plural(s.question_series) + " " +
+                    Agreeing(s.question_series, "est réservée"_cp, "sont réservées"_cp) +
+                    " à l'exercice < QUESTIONS DE SENS > qui est"_cp,
+                "     un exercice complètement à part qui n'utilise que les séries nommées"_cp,
+                "     QDESENS1, QDESENS2 ...",
+                "",
+                "  -  Notez bien que plusieurs questions peuvent être posées sur"_cp,
+                "     la même phrase."_cp,
+                "     Donc l'élève peut faire plusieurs fois la même série et se voir poser"_cp,
+                "     des questions différentes."_cp,
+            });
 }
 
 void OwnSeries(Machine& m, const Settings& s) {
@@ -150,7 +157,8 @@ void OwnSeries(Machine& m, const Settings& s) {
                 "",
                 "    Vous pourrez donc en créer"_cp + Number(kMostSeries - shipped) +
                     "pour vos besoins, ce qui représente"_cp,
-                "   " + Number(kMostSentences * (kMostSeries - shipped)) + "phrases. ",
+                "   " + Number(kMostSentences * (kMostSeries - shipped)) + "phrase" +
+                    Plural(kMostSentences * (kMostSeries - shipped)) + ". ",
                 "",
                 "    Si vous avez l'intention de tout remplir, je vous souhaite bon courage !",
             });

@@ -26,7 +26,8 @@ std::optional<Card> RegisterPupil(Machine& m, Classroom& classroom, const std::s
   if (!AcceptPupilName(m, kNotices, name, {CardFile, OwnFiles(), classroom.pupils})) return std::nullopt;
   if (const int limit = classroom.settings.pupil_limit; Count(classroom.pupils) >= limit) {
     m.speaker.Beep();
-    ShowPage(m, {Cell{17, 1}, kWarningInk, " Il y a déjà"_cp + Number(limit) + "élèves inscrits."_cp,
+    ShowPage(m, {Cell{17, 1}, kWarningInk,
+                 " Il y a déjà"_cp + Number(limit) + "élève"_cp + Plural(limit) + " inscrit" + Plural(limit) + ".",
                  " Je ne peux pas en faire travailler plus. Désolé!"_cp, " Appelle ton maître ou ta maîtresse."_cp,
                  kKeyLine});
     return std::nullopt;

@@ -20,10 +20,10 @@ constexpr auto kPrinciple = std::to_array<PageItem>({
 constexpr auto kAims = std::to_array<PageItem>({
     "   1) Quand l'élève découvre le texte pour la première fois, il doit < acheter >"_cp,
     "      judicieusement les indices et, ce faisant, faire de l'ORTHOGRAPHE, de la",
-    "      GRAMMAIRE, de la CONJUGAISON et de la LECTURE, etc...",
+    "      GRAMMAIRE, de la CONJUGAISON et de la LECTURE, etc.",
     "",
-    "   2) De plus, ses qualités d'ANALYSE, d'IMAGINATION voire de DEDUCTION, seront"_cp,
-    "      sollicitées."_cp,
+    "   2) De plus, ses qualités d'ANALYSE, d'IMAGINATION, voire de DEDUCTION,"_cp,
+    "      seront sollicitées."_cp,
     "",
     "   3) Le capital de points du joueur va vite fondre. Pour se réapprovisionner "_cp,
     "      en points, il devra refaire des textes en achetant le moins d'indices",
@@ -89,7 +89,7 @@ constexpr auto kWarning = std::to_array<PageItem>({
     "   -  une première fois pour le découvrir, et cela te coûtera de nombreux"_cp,
     "      points, mais ce sera normal.",
     "",
-    "   -  une deuxième fois de mémoire, et alors, tu gagneras beaucoup de points"_cp,
+    "   -  une deuxième fois de mémoire, et alors, tu gagneras beaucoup de points,"_cp,
     "      peut-être même plus que tu en auras perdu."_cp,
     "                                                   Bonne chance !",
 });

@@ -28,7 +28,7 @@ constexpr auto kAims = std::to_array<PageItem>({
 constexpr auto kInstructions = std::to_array<PageItem>({
     Cleared{{kWhite}}, Cell{5, 1},
     "       Je te propose d'étudier différents thèmes comme, par exemple :"_cp,
-    "    les AVIONS, les CHIENS, les POISSONS, etc...",
+    "    les AVIONS, les CHIENS, les POISSONS, etc.",
     "",
     "       Tu le feras en passant une vingtaine d'épreuves qui te rapporteront"_cp,
     "    des points. A toi de battre le record de chaque thème."_cp,

@@ -37,7 +37,7 @@ std::optional<Unfinished> OfferResume(Machine& m, const Classroom& classroom, co
   const std::optional<int> slot = SlotOf(classroom.unfinished, name);
   if (!slot || !CanResume(m, classroom, classroom.unfinished[*slot])) return std::nullopt;
   const Unfinished& entry = classroom.unfinished[*slot];
-  ShowPage(m, {"La dernière fois, tu n'as pas fini "_cp + classroom.catalogue[entry.theme - 1].title, "",
+  ShowPage(m, {"La dernière fois, tu n'as pas fini "_cp + classroom.catalogue[entry.theme - 1].title + ".", "",
                "Souhaites-tu terminer ce thème ?  ( O / N )"_cp});
   if (AwaitOneOf(m, {KeyOf('O'), KeyOf('N')}) == KeyOf('N')) return std::nullopt;
   return entry;

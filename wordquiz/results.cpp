@@ -38,7 +38,9 @@ void CheckRecord(Machine& m, Classroom& classroom, const Unfinished& result) {
   Record& record = records[result.theme - 1];
   if (record.score >= result.points) {
     ShowPage(m, {"", ""});
-    Say(m, "Tu n'as pas battu le record de " + record.holder + ".");
+    // Fresh or cleared records have no holder to name.
+    Say(m, record.holder.empty() ? "Tu n'as pas battu le record."
+                                 : "Tu n'as pas battu le record de " + record.holder + ".");
     m.screen.PrintLine();
     Say(m, "Ce record est de" + Points(record.score) + ".");
     return;

@@ -1,4 +1,5 @@
 // Everything around the exercises: menus, pupils, cards, the teacher's screens.
+#include <array>
 #include <filesystem>
 
 #include "reading/tests/classroom_fixture.h"
@@ -64,10 +65,63 @@ TEST_F(School, NamesThatCannotBeKeptAndAFullClassAreRefused) {
   for (const char* const name : {"alexandra", "../x", "a,b", "j.p", "zoe"}) {
     player.Enter(name);
     player.Enter("b");
-    EXPECT_TRUE(Shows(player, name[0] == 'z' ? "Il y a déjà 1 élèves inscrits."_cp : "pas t'inscrire"));
+    EXPECT_TRUE(Shows(player, name[0] == 'z' ? "Il y a déjà 1 élève inscrit."_cp : "pas t'inscrire"));
     player.Press(Space);
   }
   EXPECT_EQ(folder_.Files().List("*.TVN"), Words{"ALEXANDR.TVN"});
+}
+
+TEST_F(School, CountsFromTheSettingsAgreeWithTheirNouns) {
+  // The settings give the series of each kind and the pupil limit, and the class is full. The pages are the first
+  // topic and the four pages on series.
+  const struct {
+    std::string settings;
+    Words pupils;
+    std::string refusal;
+    std::array<std::string, 5> pages;
+  } kCases[] = {
+      {"0,0,0,0,0,50,x,0\n",
+       {},
+       "Il y a déjà 0 élève inscrit."_cp,
+       {"environ 0 phrase et 0 texte tout prêt."_cp, "0 série contient 0 phrase indépendante les"_cp,
+        "0 texte raconte", "0 série est réservée"_cp, "en créer 80 pour"_cp}},
+      {"0,1,1,1,1,50,x,0\n",
+       {"LEA"},
+       "Il y a déjà 1 élève inscrit."_cp,
+       {"environ 61 phrases et 1 texte tout prêts."_cp, "1 série contient 40 phrases indépendantes les"_cp,
+        "1 texte raconte", "1 série est réservée"_cp, " 3080 phrases."}},
+      {"0,2,2,2,2,50,x,0\n",
+       {"LEA", "TOM"},
+       "Il y a déjà 2 élèves inscrits."_cp,
+       {"environ 122 phrases et 2 textes tout prêts."_cp, "2 séries contiennent 80 phrases indépendantes les"_cp,
+        "2 textes racontent", "2 séries sont réservées"_cp, "en créer 74 pour"_cp}},
+      {"0,40,39,1,40,50,x,0\n",
+       {},
+       "",
+       {"environ 1621 phrases et 39 textes", "40 séries contiennent 1600 phrases"_cp, "39 textes racontent",
+        "1 série est réservée"_cp, " 0 phrase."}},
+  };
+  for (const auto& [settings, pupils, refusal, pages] : kCases) {
+    SCOPED_TRACE(settings);
+    folder_.Write("SYSTEME.TAV", settings);
+    Enrol(pupils);
+    Player& player = Start();
+    player.Enter("c");
+    player.Enter();
+    EXPECT_TRUE(Shows(player, pages[0]));
+    player.Press({Space, Enter, Space, Enter, Space, Enter});
+    for (const int page : {1, 2, 3, 4}) {
+      player.Enter(std::string{static_cast<char>('a' + page - 1)});
+      EXPECT_TRUE(Shows(player, pages[page]));
+      player.Press(Space);
+    }
+    if (refusal.empty()) continue;
+    Player& newcomer = Start();
+    OpenFirstSeries(newcomer);
+    newcomer.Enter("zoe");
+    newcomer.Enter("b");
+    EXPECT_TRUE(Shows(newcomer, refusal));
+  }
 }
 
 TEST_F(School, ACardThatOutlivedTheListGoesBackToItsPupilAlone) {

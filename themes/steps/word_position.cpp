@@ -16,8 +16,8 @@ constexpr auto kIntroduction = std::to_array<PageItem>({
     kBlankStep,
     Cell{5, 6}, kPlainInk, "Je vais te présenter des mots écrits bout à bout, sans séparations."_cp,
     Cell{7, 14}, Unended{"Exemple : "}, kYellowInk, "pharemoteuramortisseurglaceessencevolant ",
-    Cell{9, 9}, kPlainInk, "Tu devras dire, par exemple que le mot glace est le 4ème mot."_cp,
-    Cell{9, 48}, kYellowInk, "glace",
+    Cell{9, 9}, kPlainInk, "Tu devras dire, par exemple, que le mot glace est le 4ème mot."_cp,
+    Cell{9, 49}, kYellowInk, "glace",
     Framed{{Cols{2, 75}, Rows{3, 11}}, kCyanInk, Frame::Double},
     PressAnyKey(kBlack),
 });

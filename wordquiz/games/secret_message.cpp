@@ -49,7 +49,7 @@ Puzzle Encode(std::string_view message, Random& random) {
 constexpr auto kInstructions = std::to_array<PageItem>({
     Cleared{{kWhite}}, Cell{2, 1},
     "  Chaque lettre du message remplace une lettre, toujours la même. Par exemple,"_cp,
-    " le A remplace le F, le B remplace le G, le C remplace le H, etc...",
+    " le A remplace le F, le B remplace le G, le C remplace le H, etc.",
     Cell{5, 12}, "Pour dire que le A remplace le F, il te suffira de taper AF.",
     Ink{kYellow}, Cell{3, 5}, "A", Cell{3, 25}, "B", Cell{3, 45}, "C",
     Ink{kLightCyan}, Cell{3, 19}, "F", Cell{3, 39}, "G", Cell{3, 59}, "H",

@@ -58,7 +58,7 @@ TEST_F(School, AStoppedThemeIsResumedAfterARestartAndBeatsTheRecord) {
   Player& player = Start();
   player.Enter();
   player.Enter("Lea");
-  EXPECT_TRUE(Shows(player, "tu n'as pas fini Le chat"));
+  EXPECT_TRUE(Shows(player, "La dernière fois, tu n'as pas fini Le chat."_cp));
   player.Type("xo  ");
   player.Enter();
   EXPECT_TRUE(Shows(player, "Inutile"));
@@ -111,6 +111,32 @@ TEST_F(School, PointsAreWrittenAsFrenchCountsThem) {
     EXPECT_TRUE(Shows(player, result));
     EXPECT_TRUE(Shows(player, "Ce record est de 25 points."));
   }
+}
+
+TEST_F(School, ARecordThatNobodyHoldsNamesNobody) {
+  PlayAndStop(Start(), "zoe");
+  std::string saved = folder_.Read("feleves.krv");
+  const std::string ten_points = "\"ZOE\"\n 1 \n 10 \n";
+  ASSERT_NE(saved.find(ten_points), std::string::npos);
+  saved.replace(saved.find(ten_points), ten_points.size(), "\"ZOE\"\n 1 \n-341\n");
+  folder_.Write("feleves.krv", saved);
+
+  Player& player = Start();
+  ChooseItem(player, 4);
+  player.Enter("MAITRE");
+  player.Enter("oui");
+  player.Press(Space);
+  ChooseItem(player, 0);
+  player.Enter("zoe");
+  player.Type("xo  ");
+  player.Press({Enter, Right, Right, Enter});
+  player.Enter("3");
+  player.Enter("4");
+  player.Press({Space, Enter});
+  EXPECT_TRUE(Shows(player, "Tu as obtenu -325 points,"));
+  EXPECT_TRUE(Shows(player, "Tu n'as pas battu le record."));
+  EXPECT_TRUE(Shows(player, "Ce record est de 0 point."));
+  EXPECT_EQ(folder_.Read("records.krv"), " 0 \n\"\"\n");
 }
 
 TEST_F(School, ARecordThatCannotBeSavedLeavesTheThemeToResume) {
