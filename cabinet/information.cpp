@@ -84,7 +84,7 @@ void ShowRules(Machine& m) {
   Say(m, " Mais le nombre de départ est maintenant 26."_cp,
       " Et il n'y a plus de nombre-clé parmi les calculs possibles."_cp);
 
-  Say(m, " Tu écriras d'abord 28 car 26 + 2 = 28   puis tu écriras 25 car 28 - 3 = 25"_cp,
+  Say(m, " Tu écriras d'abord 28 car 26 + 2 = 28   puis tu écriras 25 car 28 - 3 = 25."_cp,
       " Et le tiroir No 11 s'ouvrira.");
 
   OpenDrawer(m, cabinet, kSecondDrawer);

@@ -93,7 +93,7 @@ void AnnounceWin(Machine& m, Outcome outcome, int level) {
     m.draw.SetPalette(kWhite, kStandardPalette[kBlack]);
     m.screen.Print(kVerdictAt, {kWhite}, " BRAVO, tu as réussi."_cp);
   } else {
-    m.screen.Print(kVerdictAt, {kWhite}, " Tu as réussi mais tu as mis trop de temps."_cp);
+    m.screen.Print(kVerdictAt, {kWhite}, " Tu as réussi, mais tu as mis trop de temps."_cp);
     m.screen.Print(kVerdictAt.Down(1), "La prochaine fois, tu seras sûrement plus rapide."_cp);
   }
   ShowGameMessage(m, Message::AllOpen);

@@ -21,7 +21,7 @@ constexpr Lettering kJokersLettering{1, kWhite, kBlack};
 constexpr auto kRules = std::to_array<PageItem>({
     Cell{20, 1}, Ink{kWhite},
     "  Voici un labyrinthe dont tu dois atteindre la sortie. Mais le problème est"_cp,
-    "  que ses parois sont transparentes. Si bien que tu risques de te cogner dans",
+    "  que ses parois sont transparentes, si bien que tu risques de te cogner dans",
     "  ces murs invisibles. Chaque fois que cela t'arrivera, tu perdras un joker.",
     "",
     "  Heureusement, les murs dans lesquels tu te cognes deviennent visibles et ",

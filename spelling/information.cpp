@@ -38,7 +38,7 @@ constexpr auto kAccessCode = std::to_array<PageItem>({
 constexpr auto kWaysOut = std::to_array<PageItem>({
     "Sorties du logiciel:", kWhiteInk,
     Cell{6, 5}, "- Le premier menu vous permet de revenir à DEPART, d'où vous pourrez"_cp,
-    Cell{7, 7}, "atteindre un autre logiciel ou de quitter le logiciel.",
+    Cell{7, 7}, "atteindre un autre logiciel ou quitter le logiciel.",
     Cell{9, 5}, "- La touche ESC vous fera revenir en arrière."_cp,
 });
 // clang-format on

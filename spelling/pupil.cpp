@@ -145,7 +145,7 @@ void WorkOnDiskette(Machine& m, Classroom& classroom) {
     if (OpenDisketteCard(*diskette, *name)) {
       return Work(m, classroom, *name, [&](const ResultRecord& result) { KeepOnDiskette(m, *name, result); });
     }
-    ShowPage(m, {Cell{6, 3}, kNotTheOwner, kKeyLine});
+    ShowNotice(m, kNotices.pupil, {kNotTheOwner});
   }
 }
 

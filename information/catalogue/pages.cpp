@@ -16,8 +16,17 @@ std::string Figure(double value) {
   return text.str();
 }
 
+/// Counts are reals here: below 2 either way from 0 they take the singular, as `Plural` says of whole ones.
+bool Several(double count) { return std::abs(count) >= 2; }
+
 /// " 85 fiches", " 1 fiche", for a count that comes after a word.
-std::string Sheets(double count) { return " " + Figure(count) + (std::abs(count) >= 2 ? " fiches" : " fiche"); }
+std::string Sheets(double count) { return " " + Figure(count) + (Several(count) ? " fiches" : " fiche"); }
+
+/// The article and the verb agree with the total as well.
+std::string TotalOfSheets(double total) {
+  if (Several(total)) return "    Actuellement, les " + Figure(total) + " fiches se décomposent ainsi :"_cp;
+  return "    Actuellement, il y a" + Sheets(total) + " :";
+}
 
 void ShowTopic(Machine& m, std::string_view title, std::initializer_list<PageItem> body) {
   ShowPage(m, {Cleared{kPaper}, title, ""});
@@ -41,7 +50,7 @@ void ShowReasons(Machine& m, const Offer& offer) {
       "  Elles sont faites pour la classe de tous les jours : entraînement après une"_cp,
       "  leçon, soutien, révision ou travail en autonomie."_cp,
       "",
-      "    Je vous en propose " + Figure(offer.samples) + " à titre d'exemple. Si la formule vous intéresse"_cp,
+      "    Je vous en propose " + Figure(offer.samples) + " à titre d'exemple. Si la formule vous intéresse,"_cp,
       "  je vous en offre " + Figure(offer.Total()) + " pour toute commande de logiciels d'au moins " +
           Figure(offer.minimum_order) + " F.",
   });
@@ -74,7 +83,7 @@ void ShowHowToPrint(Machine& m) {
 
 void ShowDetail(Machine& m, const Offer& offer) {
   ShowTopic(m, "LE DETAIL DES FICHES", {
-      "    Actuellement, les " + Figure(offer.Total()) + " fiches se décomposent ainsi :"_cp,
+      TotalOfSheets(offer.Total()),
       "    -" + Sheets(offer.math) + " de math,",
       "    -" + Sheets(offer.grammar) + " de grammaire,",
       "    -" + Sheets(offer.conjugation) + " de conjugaison,",
@@ -113,7 +122,8 @@ void ShowOrderForm(Machine& m, const Offer& offer) {
       "",
       "  - branchez votre imprimante,",
       "  - appuyez sur une touche,",
-      "  - quand le bon de commande apparaîtra, appuyez sur la touche <COPIE D'ECRAN>."_cp,
+      "  - quand le bon de commande apparaîtra, appuyez sur la touche <COPIE D'ECRAN>"_cp,
+      "    (ou Ctrl+P).",
   });
   ShowPage(m, {
       Cleared{kPaper},

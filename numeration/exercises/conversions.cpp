@@ -110,7 +110,7 @@ void ExplainStart(Machine& m, const Run& run, const UnitTable& table, const Conv
 
   Show(m, run, unit, Light::Blinks);
   ShowPage(m, {Blanked{{kCommentCols, Rows{6, 10}}, kInk}, Block{7, 48},
-               "Je fais clignoter :", "L'unité de départ,"_cp, kKeyLine});
+               "Je fais clignoter :", "l'unité de départ,"_cp, kKeyLine});
 
   Show(m, run, unit, Light::Steady);
   Show(m, run, digit, Light::Blinks);

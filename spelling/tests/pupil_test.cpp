@@ -219,6 +219,9 @@ TEST_F(Pupil, ADisketteKeepsTheResultsOfItsOwnerOnly) {
   player.Press({Escape, Space, Enter});
   player.Enter("tom");
   EXPECT_TRUE(Shows(player, "Le nom que tu as écrit n'est pas celui de la disquette."_cp));
+  // The program's own notice speaks to the pupil as the others do.
+  EXPECT_TRUE(ShowsAt(player, {25, 2}, " Pour continuer, appuie sur une touche."));
+  EXPECT_FALSE(Shows(player, "pressez"));
   player.Press(Space);
   player.Enter("lea");
   player.Enter();

@@ -45,6 +45,18 @@ TEST(Catalogue, EachCountGoesToItsSubject) {
   }
 }
 
+TEST(Catalogue, ATotalOfOneOrNoneTakesTheSingular) {
+  for (const auto& [counts, line] : {std::pair{"1,0,0,0,0,0", "Actuellement, il y a 1 fiche :"},
+                                     {"0,0,0,0,0,0", "Actuellement, il y a 0 fiche :"},
+                                     {"1,1,0,0,0,0", "Actuellement, les 2 fiches se décomposent ainsi :"_cp}}) {
+    ClassFolder folder;
+    folder.Write("systeme.plm", std::string("0,7\n250,0\n") + counts + "\n");
+    Player player(InitProgram, folder.Path());
+    player.Press({Down, Down, Enter});
+    EXPECT_TRUE(ShowsAt(player, {3, 5}, line)) << player.ScreenText();
+  }
+}
+
 TEST(Catalogue, TheScreenCopyKeyPrintsTheOrderFormWithItsTerms) {
   for (const auto& [price, terms] : {std::pair{"0", "Gratuit pour toute commande d'au moins 250 F de logiciels."},
                                      {"120", "Au prix de 120 F."},
