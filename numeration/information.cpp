@@ -39,7 +39,7 @@ void Exercises(Machine& m) {
       Cell{5, 7}, "1- Classement par ordre croissant ou décroissant. Cet ordre est"_cp,
       Cell{6, 9}, "tiré au sort par le programme."_cp,
       Cell{8, 7}, "2- Addition et/ou soustraction d'une unité, d'une dizaine, d'une"_cp,
-      Cell{9, 9}, "centaine, d'un dixième, d'un centième, etc..."_cp,
+      Cell{9, 9}, "centaine, d'un dixième, d'un centième, etc."_cp,
       Cell{11, 7}, "3- Multiplication et/ou division par 10, 100 ou 1000.",
       Cell{13, 7}, "4- Trouver un nombre dans un encadrement donné."_cp,
       Cell{15, 7}, "5- Jeu : découvrir un nombre tiré au sort par l'ordinateur, sachant"_cp,

@@ -32,7 +32,7 @@ constexpr std::array<Description, kKindCount> kDescriptions = {{
     {" ADDITIONS de 2 nombres décimaux de   "_cp, " 2 chiffres avec retenue possible (3) "},  // 22
     {" ADDITIONS d'un nombre décimal de 3 ch.  "_cp, " et d'un nombre décimal de 2 chiffres (4)"_cp},  // 23
     {" ADDITIONS de 3 nombres : entiers et ", "       décimaux mélangés (4)         "_cp},  // 24
-    {" ADDITIONS de 4 nombres entiers de ", " 2 chiffres : 10, 20, 30 etc...(3) "},  // 25
+    {" ADDITIONS de 4 nombres entiers de ", " 2 chiffres : 10, 20, 30, etc. (3) "},  // 25
     {" ADDITIONS de 4 nombres entiers de ", "       1 ou 2 chiffres (5)         "},  // 26
 
     {" TABLES de soustraction -2 -3 -4 ", "         mélangées (1)           "_cp},  // 27

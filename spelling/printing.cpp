@@ -98,7 +98,7 @@ void PrintMenu(Machine& m, const Exercise& exercise) {
     return ShowPage(m, {"", " Il n'y a aucune phrase en mémoire."_cp, kKeyLine});
   }
   ShowPage(m, {Cell{18, 4}, "POUR VOUS : C'est-à-dire tout le fichier tel qu'il est enregistré,"_cp,
-               "   avec la totalité des données : codes, phrases, règles, etc..."_cp, Cell{21, 4},
+               "   avec la totalité des données : codes, phrases, règles, etc."_cp, Cell{21, 4},
                "POUR L'ELEVE : C'est-à-dire uniquement les phrases, sans les codes."_cp,
                "   Ce document peut servir pour le travail traditionnel de la classe.",
                Framed{{Cols{1, 75}, Rows{17, 23}}, kWhiteInk},

@@ -87,7 +87,7 @@ void ShowDetail(Machine& m, const Offer& offer) {
       "    -" + Sheets(offer.math) + " de math,",
       "    -" + Sheets(offer.grammar) + " de grammaire,",
       "    -" + Sheets(offer.conjugation) + " de conjugaison,",
-      "    -" + Sheets(offer.revision) + " de révision (math, orth, gram, conj, etc...),"_cp,
+      "    -" + Sheets(offer.revision) + " de révision (math, orth, gram, conj, etc.),"_cp,
       "    -" + Sheets(offer.writing) + " de rédaction,"_cp,
       "    -" + Sheets(offer.spelling) + " d'orthographe, dont 26 de la série MOTS**."_cp,
   });
