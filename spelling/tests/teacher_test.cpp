@@ -201,6 +201,38 @@ TEST_F(Teacher, AWorkSheetTakesTheLastSentencesOrDrawsThem) {
   EXPECT_TRUE(RanCleanly(player));
 }
 
+// Without Shift, a French keyboard gives « & é " ' » on the keys of 1 to 4. Both kinds of number field show the
+// digits and take them, and show none of the characters that they would refuse.
+TEST_F(Teacher, NumbersAreTypedOnAFrenchKeyboard) {
+  Enrol({"LEA", "TOM", "ZOE"});
+  Offer(Numbered(12));
+  Player& player = Start();
+  Pick(3);
+  player.Enter();
+  player.Type("&a,");
+  player.TypeOnFrenchDigitRow("2");
+  EXPECT_TRUE(ShowsAt(player, {17, 50}, "2 "));
+  player.Press(Enter);
+  EXPECT_TRUE(ShowsAt(player, {1, 1}, "FICHE DE TOM"));
+  player.Press(Space);
+  player.Press(Escape);
+
+  LoadFirst();
+  Pick(kPrint);
+  Pick(1);
+  Pick(1);
+  player_->Type("&a");
+  player_->TypeOnFrenchDigitRow("2");
+  EXPECT_TRUE(Shows(*player_, "Laquelle ?  2█"_cp));
+  player_->Press(Enter);
+  Pick(2);
+  player_->TypeOnFrenchDigitRow("3");
+  EnterAll({"", "", ""});
+  EXPECT_TRUE(
+      folder_.Printed().ends_with("=\n Phrase 10 __ ici.\n \n Phrase 11 __ ici.\n \n Phrase 12 __ ici.\n \n"));
+  EXPECT_TRUE(RanCleanly(*player_));
+}
+
 TEST_F(Teacher, LongSentencesAreShownWithTheirAnswersWithoutScrolling) {
   const std::string word = Repeat('a', 70) + " ";
   Offer({"T", {{"oui"}, {""}}, std::vector<Sentence>(10, {0, word + word + word + "... !"})});
