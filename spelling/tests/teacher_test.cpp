@@ -185,7 +185,7 @@ TEST_F(Teacher, AWorkSheetTakesTheLastSentencesOrDrawsThem) {
   Pick(1);
   player.Enter("2");
   Pick(2);
-  EnterAll({"15", "0", "-1", "3", "", "", ""});
+  EnterAll({"15", "0", "-3", "", "", ""});
   EXPECT_TRUE(
       folder_.Printed().ends_with("=\n Phrase 10 __ ici.\n \n Phrase 11 __ ici.\n \n Phrase 12 __ ici.\n \n"));
   EXPECT_TRUE(Contains(folder_.Printed(), "- est\n" + Blanks(29) + "- autre chose\n"));
