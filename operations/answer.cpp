@@ -41,9 +41,12 @@ class Countdown {
 };
 
 void Edit(Machine& m, const AnswerBox& box, Key key, bool sound, std::string& text) {
+  constexpr std::string_view kAccepted = "0123456789,.";
   const bool erases = key == Key::Backspace || AsScanCode(key) == Key::Left || AsScanCode(key) == Key::Delete;
-  const char character = CharacterOf(key);
-  if (!erases && !Contains("0123456789,.", character)) return;
+  // On a French keyboard the key of 4 gives « ' »: the digit row counts by the digits printed on it.
+  const char typed = CharacterOf(key);
+  const char character = Contains(kAccepted, typed) ? typed : m.keyboard.DigitOfLastKey().value_or(typed);
+  if (!erases && !Contains(kAccepted, character)) return;
   if (erases ? text.empty() : box.IsFilledBy(text)) {
     if (sound) m.speaker.Beep();
     return;

@@ -64,7 +64,9 @@ Stretch AskEnding(Machine& m, const std::vector<StoryEnding>& endings) {
     m.screen.Print(kLayout.Place(i), Left(Number(i + 1) + "> " + endings[i].title, width));
   }
   while (true) {
-    const int chosen = CharacterOf(m.keyboard.Wait()) - '1';
+    // On a French keyboard the key of 1 gives « & »: the digit row counts by the digits printed on it.
+    const char typed = CharacterOf(m.keyboard.Wait());
+    const int chosen = (IsDigit(typed) ? typed : m.keyboard.DigitOfLastKey().value_or(typed)) - '1';
     if (chosen < 0 || chosen >= Count(endings)) continue;
     EFFACE(m, kAlternatives, {kWhite, kCyan});
     return endings[chosen].elements;

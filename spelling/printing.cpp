@@ -51,7 +51,7 @@ int AskSheetItem(Machine& m, int sentences, int selected) {
 std::optional<int> AskNumber(Machine& m, int item, std::string_view question, int highest) {
   const Cell at{kSheetMenuOrigin.row + 1 + item, 60};
   m.screen.Print(at, kWhiteInk, question);
-  while (const std::optional<std::string> typed = EditLine(m, m.screen.Cursor(), 2)) {
+  while (const std::optional<std::string> typed = EditLine(m, m.screen.Cursor(), 2, kDigits)) {
     if (const int number = NumberIn(*typed); number >= 1 && number <= highest) return number;
     m.screen.Print(at, question);
   }

@@ -4,6 +4,7 @@
 #include "spelling/widgets.h"
 #include "toolkit/school/access_code.h"
 #include "toolkit/widgets/columns.h"
+#include "toolkit/widgets/editor.h"
 #include "toolkit/widgets/page.h"
 
 namespace preau::spelling {
@@ -22,8 +23,11 @@ void ListPupils(Machine& m, const PupilList& pupils) {
 }
 
 std::optional<std::string> AskWhichPupil(Machine& m, const PupilList& pupils) {
+  constexpr EditorRules kNumberRules{
+      .longest = 6, .accepted = kDigits, .last_function_key = 0, .dropped_on_entry = 0};
   ShowPage(m, {Cell{15, 50}, Ink{kYellow, kCyan}, " Tapez son numéro."_cp, Cell{17, 50}});
-  const int number = NumberIn(ReadLine(m));
+  const auto [key, typed] = EditAnswer(m, kNumberRules);
+  const int number = key == Key::Escape ? 0 : NumberIn(typed);
   if (number >= 1 && number <= Count(pupils)) return pupils[number - 1];
   m.speaker.Beep();
   return std::nullopt;

@@ -13,12 +13,12 @@ Choice MenuSelect(Machine& m, TextMenu menu, int selected) {
   return RunTextMenu(m, menu, selected);
 }
 
-std::optional<std::string> EditLine(Machine& m, Cell at, int longest) {
+std::optional<std::string> EditLine(Machine& m, Cell at, int longest, std::string_view accepted) {
   m.screen.Print(at.Down(1), Repeat('-', longest));
   m.screen.Print(at, Repeat(U'█'_cp, longest));
   m.screen.MoveTo(at);
-  const auto [key, text] =
-      EditAnswer(m, {.longest = longest, .last_function_key = 0, .left_erases = false, .beeps = true});
+  const auto [key, text] = EditAnswer(
+      m, {.longest = longest, .accepted = accepted, .last_function_key = 0, .left_erases = false, .beeps = true});
   return key == Key::Escape ? std::nullopt : std::optional(text);
 }
 

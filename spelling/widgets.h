@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "toolkit/school/notice.h"
 #include "toolkit/widgets/menu.h"
@@ -41,7 +42,10 @@ inline void ClearRect(Machine& m, Area area, Colour background) { EFFACE(m, area
 /// A menu without tags or frame, up to Enter or Escape, whatever `menu` says of tags and keys.
 Choice MenuSelect(Machine& m, TextMenu menu, int selected = 0);
 
-/// A short text, typed over blocks in the ink in force. Nothing on Escape.
-std::optional<std::string> EditLine(Machine& m, Cell at, int longest);
+inline constexpr std::string_view kDigits = "0123456789";
+
+/// A short text, typed over blocks in the ink in force. Nothing on Escape. Only the characters of `accepted` are
+/// taken, or every one when it is empty; a field of digits takes the digit row by the keys' places.
+std::optional<std::string> EditLine(Machine& m, Cell at, int longest, std::string_view accepted = {});
 
 }  // namespace preau::spelling

@@ -49,16 +49,14 @@ bool CheckAccessCode(Machine& m, const Settings& settings) {
   return false;
 }
 
-/// A rank in the list; nothing for 0 and for what is not a number.
+/// A rank in the list, asked again until it is one; nothing for 0 or an empty line.
 std::optional<int> AskWhichPupil(Machine& m, int count) {
   constexpr Cell kQuestion{26, 40};
-  while (true) {
-    EFFACE(m, {Cols{kQuestion.col, 80}, Rows{kQuestion.row, kQuestion.row}}, {kWhite});
-    m.screen.Print(kQuestion, "  Tapez son numéro (ENTER = Retour)"_cp);
-    const int number = NumberIn(ReadLine(m));
-    if (number == 0) return std::nullopt;
-    if (number >= 1 && number <= count) return number - 1;
-  }
+  EFFACE(m, {Cols{kQuestion.col, 80}, Rows{kQuestion.row, kQuestion.row}}, {kWhite});
+  m.screen.Print(kQuestion, "  Tapez son numéro (ENTER = Retour)"_cp);
+  const int number = ReadNumber(m, 0, count);
+  if (number == 0) return std::nullopt;
+  return number - 1;
 }
 
 void EraseList(Machine& m) {

@@ -59,7 +59,8 @@ void CONTINUE(Machine& m, Colour colour) {
 
 Answer PRISEREP(Machine& m, Entry entry, std::string started) {
   const EditorRules rules{.longest = kLongestAnswer,
-                          .capitals = entry != Entry::AsTyped,
+                          .capitals = entry != Entry::Digits,
+                          .accepted = entry == Entry::Digits ? "0123456789" : "",
                           .escape_ends = false,
                           .single_key = entry == Entry::SingleKey};
   return EditAnswer(m, rules, std::move(started));

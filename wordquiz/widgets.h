@@ -46,7 +46,8 @@ void EraseKeyRow(Machine& m);
 /// The press-a-key line, on the bottom row. It leaves black ink in force.
 void CONTINUE(Machine& m, Colour colour = kYellow);
 
-enum class Entry { AsTyped, Capitals, SingleKey };
+/// `Digits` takes a number as typed, and the digit row by the keys' places; `Capitals` and `SingleKey` take words.
+enum class Entry { Digits, Capitals, SingleKey };
 
 /// Takes an answer, up to Enter or one of F1 to F9. Escape does nothing.
 Answer PRISEREP(Machine& m, Entry entry, std::string started = {});

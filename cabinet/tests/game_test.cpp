@@ -282,6 +282,14 @@ TEST_F(Playing, TheAnswerTakesThreeDigitsAndEscapeAsksBeforeStopping) {
   EXPECT_TRUE(Shows(player, "T O L V E N A"));
 }
 
+// Without Shift, a French keyboard gives « & é " ' ( - è _ ç à » on the digit row.
+TEST_F(Playing, AnAnswerIsTypedOnAFrenchKeyboard) {
+  Player& player = Begin(1);
+  player.Type("'");
+  player.TypeOnFrenchDigitRow("19");
+  EXPECT_TRUE(ShowsAt(player, {12, 63}, "19  "));
+}
+
 }  // namespace
 
 }  // namespace preau::cabinet

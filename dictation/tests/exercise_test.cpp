@@ -105,6 +105,21 @@ TEST_F(Exercise, StoppingLeavesAbandonAndNoErrorOnTheCard) {
   }
 }
 
+// Without Shift, a French keyboard gives « & » and « é » on the keys of 1 and 2.
+TEST_F(Exercise, AStopIsAnsweredOnAFrenchKeyboard) {
+  Player& player = OpenSample();
+  player.Press(Space);
+  const std::string before = player.ScreenText();
+  player.Press(Escape);
+  player.TypeOnFrenchDigitRow("2");
+  EXPECT_EQ(player.ScreenText(), before);
+  player.Press(Escape);
+  player.Type("&");
+  EXPECT_TRUE(Shows(player, "1 = O U I"));
+  player.TypeOnFrenchDigitRow("1");
+  EXPECT_TRUE(Shows(player, "TRAVAIL des"));
+}
+
 TEST_F(Exercise, OnlyAFinishedTextShinesInTheList) {
   const auto colour_of_first_text = [&] {
     LogIn("lea").Press({Enter, Down});

@@ -58,13 +58,20 @@ void ShowStatus(Machine& m, const Multiplication& puzzle) {
                    Plural(puzzle.Proposals())});
 }
 
+/// The digit that a key gives, if any. On a French keyboard the key of 4 gives « ' »: the digit row counts by the
+/// digits printed on it.
+std::optional<char> DigitOf(const Machine& m, Key key) {
+  if (const char typed = CharacterOf(key); IsDigit(typed)) return typed;
+  return m.keyboard.DigitOfLastKey();
+}
+
 /// Ends on a digit or on Escape; the item is the column.
 Choice ReadColumnDigit(Machine& m, const Multiplication& puzzle, int column) {
   const auto paint = [&](int item, bool highlighted) { DrawColumn(m, puzzle, item, highlighted); };
-  const auto navigate = [first = puzzle.FirstColumn()](Key key, int item) -> Step {
+  const auto navigate = [&m, first = puzzle.FirstColumn()](Key key, int item) -> Step {
     if (key == Key::Left) return {item == first ? kLastColumn : item - 1};
     if (key == Key::Right) return {item == kLastColumn ? first : item + 1};
-    return {.item = item, .ends = IsDigit(CharacterOf(key))};
+    return {.item = item, .ends = DigitOf(m, key).has_value()};
   };
   // Enter ends any choice, but plays nothing here.
   Choice choice{Key::Enter, column};
@@ -96,7 +103,7 @@ void PlayDigitPuzzle(Machine& m) {
     const Choice choice = ReadColumnDigit(m, puzzle, column);
     if (choice.Escaped()) return;
     column = choice.item;
-    if (const char digit = CharacterOf(choice.key); puzzle.WasTried(column, digit)) {
+    if (const char digit = *DigitOf(m, choice.key); puzzle.WasTried(column, digit)) {
       Refuse(m);
     } else {
       puzzle.Propose(column, digit);

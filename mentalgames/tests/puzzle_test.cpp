@@ -81,6 +81,20 @@ TEST(Puzzle, ColumnsWrapAndADigitAlreadyTriedCostsNothing) {
   EXPECT_TRUE(player.Ended());
 }
 
+// Without Shift, a French keyboard gives « & é " ' ( - è _ ç à » on the digit row.
+TEST(Puzzle, ADigitIsTypedOnAFrenchKeyboard) {
+  const ClassFolder folder;
+  Player player(ProgramOf(PlayDigitPuzzle), folder.Path());
+  const char given = player.Row(21)[Length("Je te fournis tous les ")];
+  player.Type("'a");
+  EXPECT_TRUE(Shows(player, "ch.trouv. 0 essai"));
+  player.TypeOnFrenchDigitRow(std::string{given == '5' ? '6' : '5'});
+  EXPECT_TRUE(Shows(player, "ch.trouv. 1 essai"));
+  player.TypeOnFrenchDigitRow(std::string{given});
+  EXPECT_EQ(player.Beeps(), 1);
+  EXPECT_TRUE(ShowsAt(player, {21, 1}, "Inutile de proposer ce chiffre."));
+}
+
 TEST(Puzzle, EachInformationPagePreselectsTheNext) {
   const ClassFolder folder;
   Player player(ProgramOf(PuzzleMenu), folder.Path());

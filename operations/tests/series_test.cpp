@@ -88,6 +88,16 @@ TEST_F(Work, AnAnswerIsNoLongerThanTheRightOneAndEscapeAbandons) {
   EXPECT_EQ(Pupils()[1].levels[0], 1);
 }
 
+// Without Shift, a French keyboard gives « & é " ' ( - è _ ç à » on the digit row.
+TEST_F(Work, AnAnswerIsTypedOnAFrenchKeyboard) {
+  Player& player = StartSeries(kNeverWorked);
+  const std::string answer = RightAnswer(player);
+  player.Type("'&a");
+  player.TypeOnFrenchDigitRow(answer);
+  player.Press(Enter);
+  EXPECT_EQ(player.Shown().Pixel({2, 461}), kGreen);
+}
+
 TEST_F(Work, LevelAndScoreStopAtTheirTops) {
   folder_.Write("systeme.vlt", "0\nx\nMAITRE\n0 0 0 32767\n");
   Player& player = StartSeries(kTopLevel, 32760);

@@ -217,6 +217,20 @@ TEST_F(School, TheTeacherCorrectsPrintsAndDeletes) {
   EXPECT_TRUE(RanCleanly(player));
 }
 
+// Without Shift, a French keyboard gives « ' » on the key of 4: the field shows 4 and takes it, and shows none of
+// the characters that it would refuse.
+TEST_F(School, ALevelIsTypedOnAFrenchKeyboard) {
+  Enrol({"LEA", "TOM"});
+  Player& player = OpenResults();
+  player.Press({F2, Down, Enter, Down, Enter});
+  player.Type("'a-.");
+  player.TypeOnFrenchDigitRow("4");
+  EXPECT_TRUE(ShowsAt(player, {23, 1}, "Ecrivez le nouveau niveau : 1 à 9.(0 pour retour)   4 "_cp));
+  player.Press(Enter);
+  EXPECT_EQ(CardOf("TOM").levels[1], 4);
+  EXPECT_TRUE(RanCleanly(player));
+}
+
 TEST_F(School, ABadCardNeitherLocksTheTeacherOutNorKeepsItsPupil) {
   Enrol({"LEA", "TOM"});
   folder_.Files().Remove("LEA.TVN");

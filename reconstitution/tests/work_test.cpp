@@ -96,7 +96,10 @@ TEST_F(Work, FiveAlternativesAndNineEndingsFitTheScreen) {
   Pick(player, 4);
   EXPECT_TRUE(Shows(player, " 5 > Fin 5"));
   EXPECT_TRUE(Shows(player, " 9 > Fin 9"));
-  player.Type("9");
+  // Without Shift, a French keyboard gives « ç » on the key of 9.
+  player.Type("_");
+  EXPECT_TRUE(Shows(player, " 9 > Fin 9"));
+  player.TypeOnFrenchDigitRow("9");
   EXPECT_TRUE(ShowsAt(player, {3, 1}, "e neuf"));
   EXPECT_TRUE(RanCleanly(player));
 }

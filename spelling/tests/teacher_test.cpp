@@ -185,7 +185,7 @@ TEST_F(Teacher, AWorkSheetTakesTheLastSentencesOrDrawsThem) {
   Pick(1);
   player.Enter("2");
   Pick(2);
-  EnterAll({"15", "0", "-1", "3", "", "", ""});
+  EnterAll({"15", "0", "-3", "", "", ""});
   EXPECT_TRUE(
       folder_.Printed().ends_with("=\n Phrase 10 __ ici.\n \n Phrase 11 __ ici.\n \n Phrase 12 __ ici.\n \n"));
   EXPECT_TRUE(Contains(folder_.Printed(), "- est\n" + Blanks(29) + "- autre chose\n"));
@@ -199,6 +199,38 @@ TEST_F(Teacher, AWorkSheetTakesTheLastSentencesOrDrawsThem) {
   std::erase_if(lines, [](const std::string& line) { return !line.starts_with(" Phrase"); });
   EXPECT_EQ(std::set(lines.begin(), lines.end()).size(), 11U);
   EXPECT_TRUE(RanCleanly(player));
+}
+
+// Without Shift, a French keyboard gives « & é " ' » on the keys of 1 to 4. Both kinds of number field show the
+// digits and take them, and show none of the characters that they would refuse.
+TEST_F(Teacher, NumbersAreTypedOnAFrenchKeyboard) {
+  Enrol({"LEA", "TOM", "ZOE"});
+  Offer(Numbered(12));
+  Player& player = Start();
+  Pick(3);
+  player.Enter();
+  player.Type("&a,");
+  player.TypeOnFrenchDigitRow("2");
+  EXPECT_TRUE(ShowsAt(player, {17, 50}, "2 "));
+  player.Press(Enter);
+  EXPECT_TRUE(ShowsAt(player, {1, 1}, "FICHE DE TOM"));
+  player.Press(Space);
+  player.Press(Escape);
+
+  LoadFirst();
+  Pick(kPrint);
+  Pick(1);
+  Pick(1);
+  player_->Type("&a");
+  player_->TypeOnFrenchDigitRow("2");
+  EXPECT_TRUE(Shows(*player_, "Laquelle ?  2█"_cp));
+  player_->Press(Enter);
+  Pick(2);
+  player_->TypeOnFrenchDigitRow("3");
+  EnterAll({"", "", ""});
+  EXPECT_TRUE(
+      folder_.Printed().ends_with("=\n Phrase 10 __ ici.\n \n Phrase 11 __ ici.\n \n Phrase 12 __ ici.\n \n"));
+  EXPECT_TRUE(RanCleanly(*player_));
 }
 
 TEST_F(Teacher, LongSentencesAreShownWithTheirAnswersWithoutScrolling) {

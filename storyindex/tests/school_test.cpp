@@ -156,7 +156,13 @@ TEST_F(School, TheTeacherDeletesStraightAfterStartUp) {
   OpenList(player, "maitre");
   EXPECT_EQ(player.Beeps(), 1);
   OpenList(player, "MAITRE");
-  for (const char* const line : {"", "6", "-1", "3"}) player.Enter(line);
+  player.Enter();
+  player.Enter("6");
+  // Without Shift, a French keyboard gives « " » on the key of 3; a rank takes no sign.
+  player.Type("-");
+  player.TypeOnFrenchDigitRow("3");
+  EXPECT_TRUE(ShowsAt(player, {26, 40}, "  Tapez son numéro (ENTER = Retour)3 "_cp));
+  player.Press(Enter);
   EXPECT_EQ(PupilFile(), ClassOf({1, 2, 4, 5}));
   EXPECT_TRUE(ShowsAt(player, {5, 2}, " 3  ELEVE 4"));
   player.Enter();

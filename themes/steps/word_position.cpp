@@ -8,8 +8,10 @@ namespace {
 constexpr Cell kBigWord{15, 20};
 constexpr int kLineRow = 7;
 
-// Escape is ignored: as an empty answer, it would cost an error to a pupil who only wants to stop.
-constexpr EditorRules kAnswer{.longest = 5, .escape_ends = false, .last_function_key = 0, .dropped_on_entry = 0};
+// Escape is ignored: as an empty answer, it would cost an error to a pupil who only wants to stop. A position is
+// typed in digits, and the digit row is read by the keys' places.
+constexpr EditorRules kAnswer{
+    .longest = 5, .accepted = "0123456789", .escape_ends = false, .last_function_key = 0, .dropped_on_entry = 0};
 
 // clang-format off
 constexpr auto kIntroduction = std::to_array<PageItem>({

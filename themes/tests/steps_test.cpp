@@ -156,6 +156,18 @@ TEST_F(Steps, APositionIsTheNumberThatTheAnswerStartsWith) {
   EXPECT_EQ(Gauge(), 79);
 }
 
+// Without Shift, a French keyboard gives « & é " ' ( - è _ ç à » on the digit row.
+TEST_F(Steps, APositionIsTypedOnAFrenchKeyboard) {
+  Player& player = Reach(7);
+  player.Press(Enter);
+  const std::string asked = std::to_string(Pupil().AskedPosition());
+  player.Type("'a-");
+  player.TypeOnFrenchDigitRow(asked);
+  EXPECT_TRUE(ShowsAt(player, {4, 39}, asked + "  "));
+  player.Press(Enter);
+  EXPECT_EQ(Gauge(), 80);
+}
+
 TEST_F(Steps, AGridLetterMustBeTypedExactly) {
   Player& player = Reach(8);
   player.Enter();

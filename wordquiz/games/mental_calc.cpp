@@ -36,7 +36,7 @@ Answer AskResult(Machine& m, int index, const std::string& calculation) {
   DrawBand(m, {216, 336}, kLightMagenta);
 
   m.screen.MoveTo(field);
-  const Answer answer = PRISEREP(m, Entry::AsTyped);
+  const Answer answer = PRISEREP(m, Entry::Digits);
   Erase(m, {{0, 360}, {240, 460}});
   return answer;
 }

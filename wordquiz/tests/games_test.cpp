@@ -158,6 +158,19 @@ TEST_F(Games, TheRecapitulationHelpsAtTheSecondMistakeAndRestartsOnAStrayKey) {
   EXPECT_TRUE(Shows(player, "Qui aboie ?"));
 }
 
+// Without Shift, a French keyboard gives « & é " ' ( - è _ ç à » on the digit row.
+TEST_F(Games, AResultIsTypedOnAFrenchKeyboard) {
+  Player& player = Open({MentalCalc, "", {"3 x 5", "9 + 9"}, {"OR"}, {"15", "18.0"}});
+  player.Type("'a-");
+  player.TypeOnFrenchDigitRow("15");
+  EXPECT_TRUE(ShowsAt(player, {18, 22}, "15 "));
+  player.Press(Enter);
+  player.TypeOnFrenchDigitRow("18");
+  player.Press({Enter, Space});
+  EXPECT_EQ(outcome_, Outcome::Found);
+  EXPECT_EQ(play_.points, 20);
+}
+
 TEST_F(Games, AWordThatWasInTheListBringsTheHelp) {
   Player& player = Open({OneTooMany, "", {"un"}, {"deux"}, {"Compte."}});
   ChooseItem(player, TextAt(player, {9, 12}) == "un" ? 0 : 1);
