@@ -48,10 +48,7 @@ bool ConfirmStop(Machine& m) {
                "    1 = O U I     2 = N O N     "});
   // On a French keyboard the key of 1 gives « & »: the digit row counts by the digits printed on it.
   char answer = 0;
-  while (answer != '1' && answer != '2') {
-    const char typed = CharacterOf(m.keyboard.Wait());
-    answer = IsDigit(typed) ? typed : m.keyboard.DigitOfLastKey().value_or(typed);
-  }
+  while (answer != '1' && answer != '2') answer = m.keyboard.AsDigit(m.keyboard.Wait());
   m.screen.Restore(saved);
   return answer == '1';
 }

@@ -44,8 +44,7 @@ void Edit(Machine& m, const AnswerBox& box, Key key, bool sound, std::string& te
   constexpr std::string_view kAccepted = "0123456789,.";
   const bool erases = key == Key::Backspace || AsScanCode(key) == Key::Left || AsScanCode(key) == Key::Delete;
   // On a French keyboard the key of 4 gives « ' »: the digit row counts by the digits printed on it.
-  const char typed = CharacterOf(key);
-  const char character = Contains(kAccepted, typed) ? typed : m.keyboard.DigitOfLastKey().value_or(typed);
+  const char character = m.keyboard.AsDigit(key);
   if (!erases && !Contains(kAccepted, character)) return;
   if (erases ? text.empty() : box.IsFilledBy(text)) {
     if (sound) m.speaker.Beep();

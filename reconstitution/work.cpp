@@ -65,8 +65,7 @@ Stretch AskEnding(Machine& m, const std::vector<StoryEnding>& endings) {
   }
   while (true) {
     // On a French keyboard the key of 1 gives « & »: the digit row counts by the digits printed on it.
-    const char typed = CharacterOf(m.keyboard.Wait());
-    const int chosen = (IsDigit(typed) ? typed : m.keyboard.DigitOfLastKey().value_or(typed)) - '1';
+    const int chosen = m.keyboard.AsDigit(m.keyboard.Wait()) - '1';
     if (chosen < 0 || chosen >= Count(endings)) continue;
     EFFACE(m, kAlternatives, {kWhite, kCyan});
     return endings[chosen].elements;

@@ -61,8 +61,8 @@ void ShowStatus(Machine& m, const Multiplication& puzzle) {
 /// The digit that a key gives, if any. On a French keyboard the key of 4 gives « ' »: the digit row counts by the
 /// digits printed on it.
 std::optional<char> DigitOf(const Machine& m, Key key) {
-  if (const char typed = CharacterOf(key); IsDigit(typed)) return typed;
-  return m.keyboard.DigitOfLastKey();
+  const char digit = m.keyboard.AsDigit(key);
+  return IsDigit(digit) ? std::optional(digit) : std::nullopt;
 }
 
 /// Ends on a digit or on Escape; the item is the column.

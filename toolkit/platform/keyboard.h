@@ -7,6 +7,7 @@
 #include "toolkit/platform/host.h"
 #include "toolkit/platform/printer.h"
 #include "toolkit/platform/random.h"
+#include "toolkit/platform/text.h"
 
 namespace preau {
 
@@ -35,6 +36,12 @@ class Keyboard {
   /// The digit printed on the key that gave the key last returned, if it lies on the digit row. A field that takes
   /// only numbers reads that row by the keys' places, whatever the keyboard's layout.
   [[nodiscard]] std::optional<char> DigitOfLastKey() const { return last_digit_; }
+  /// What the key last returned gives to a field of digits: its own character when that is a digit, or else the
+  /// digit printed on its key, if it lies on the digit row; or else its own character.
+  [[nodiscard]] char AsDigit(Key key) const {
+    const char typed = CharacterOf(key);
+    return IsDigit(typed) ? typed : last_digit_.value_or(typed);
+  }
 
   /// A key typed ahead, if there is one. Never waits: do not loop on it.
   std::optional<Key> TakePending();
