@@ -1,9 +1,11 @@
 #include "cabinet/classroom.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "cabinet/game.h"
 #include "toolkit/platform/text.h"
+#include "toolkit/school/names.h"
 
 namespace preau::cabinet {
 namespace {
@@ -31,7 +33,10 @@ void LoadClassroom(Folder& files, Classroom& classroom) {
 }
 
 std::optional<int> FindPupil(const Classroom& classroom, std::string_view name) {
-  return IndexOf(classroom.pupils, name, &Pupil::name);
+  const auto kept =
+      std::ranges::find_if(classroom.pupils, [&](const Pupil& pupil) { return IsSamePupil(pupil.name, name); });
+  return kept == classroom.pupils.end() ? std::nullopt
+                                        : std::optional(static_cast<int>(kept - classroom.pupils.begin()));
 }
 
 ItemWriter PupilItems(const std::vector<Pupil>& pupils) {

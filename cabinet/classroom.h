@@ -27,7 +27,7 @@ struct Classroom {
 /// Fills the classroom item by item: after a failure it holds what came before.
 void LoadClassroom(Folder& files, Classroom& classroom);
 
-/// The place in the list of the first pupil of that name.
+/// The place in the list of the first pupil of that name, under any spelling that `IsSamePupil` takes.
 std::optional<int> FindPupil(const Classroom& classroom, std::string_view name);
 
 ItemWriter PupilItems(const std::vector<Pupil>& pupils);

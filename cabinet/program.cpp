@@ -27,7 +27,8 @@ void StoreResults(Machine& m, const Classroom& classroom) {
   StoreOnDiskette(m, kNotices.pupil, [&](const std::string& name) -> std::optional<DisketteFile> {
     const std::optional<int> pupil = FindPupil(classroom, name);
     if (!pupil) return std::nullopt;
-    return DisketteFile{DisketteFileName(name, ".tlv"), PupilItems({classroom.pupils[*pupil]})};
+    const Pupil& kept = classroom.pupils[*pupil];
+    return DisketteFile{DisketteFileName(kept.name, ".tlv"), PupilItems({kept})};
   });
 }
 

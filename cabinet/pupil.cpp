@@ -39,7 +39,7 @@ std::optional<int> EnterPupilName(Machine& m, Classroom& classroom) {
   while (true) {
     ShowPage(
         m, {Cleared{{kWhite}}, "  Ecris ton nom ( Toujours le même, bien sûr)               (ENTER = Retour)"_cp});
-    const std::string name = Upper(ReadLine(m, kLongestName));
+    const std::string name = PupilName(ReadLine(m, kLongestName));
     if (name.empty()) return std::nullopt;
     m.screen.PrintLine("Bonjour " + name);
     if (const std::optional<int> pupil = FindPupil(classroom, name)) {

@@ -16,7 +16,7 @@ std::string EnterPupilName(Machine& m) {
   constexpr int kLongestName = 40;
   ShowPage(m, {Cleared{{kWhite}}, "",
                "  Ecris ton nom.( Toujours le même, bien sûr)               (ENTER = Retour)"_cp});
-  return Upper(ReadLine(m, kLongestName));
+  return PupilName(ReadLine(m, kLongestName));
 }
 
 /// A pupil who is not new has misspelt the name, and is told so.
@@ -97,7 +97,7 @@ Next ReceivePupil(Machine& m, RegisterFile& school, const std::string& name) {
   if (known != nullptr) {
     m.screen.PrintLine(" Je te connais.");
     card = LoadPupilCard(m.files, *known);
-    card.pupil.name = name;
+    card.pupil.name = Upper(known->name);
   } else if (AskIfNew(m)) {
     card = NewcomersCard(m.files, CardFile(name), name, card, [&] { return LoadPupilCard(m.files, card.pupil); });
   } else {

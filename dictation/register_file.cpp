@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/platform/text.h"
+#include "toolkit/school/names.h"
 
 namespace preau::dictation {
 namespace {
@@ -29,7 +30,7 @@ void SavePupilList(Folder& files, const RegisterFile& school) {
 
 const Pupil* RegisterFile::Find(std::string_view name) const {
   const auto found = std::find_if(pupils.rbegin(), pupils.rend(),
-                                  [&](const Pupil& pupil) { return EqualIgnoringCase(pupil.name, name); });
+                                  [&](const Pupil& pupil) { return IsSamePupil(pupil.name, name); });
   return found == pupils.rend() ? nullptr : &*found;
 }
 

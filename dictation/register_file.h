@@ -26,7 +26,8 @@ struct RegisterFile {
   AccessCode access_codes;
   std::vector<Pupil> pupils;
 
-  /// The last pupil of that name, whatever its case; null when there is none.
+  /// The last pupil of that name, whatever its case, and with an accent that `IsSamePupil` takes; null when there
+  /// is none.
   [[nodiscard]] const Pupil* Find(std::string_view name) const;
   [[nodiscard]] std::vector<std::string> FileBases() const;
 };

@@ -1,5 +1,7 @@
 #include "numeration/classroom.h"
 
+#include <algorithm>
+
 #include "numeration/measures.h"
 #include "numeration/titles.h"
 #include "toolkit/platform/text.h"
@@ -26,7 +28,11 @@ PupilList LoadPupilList(Folder& files) { return ReadNameList(files, kPupilsFile,
 
 }  // namespace
 
-bool Classroom::Knows(const std::string& name) const { return IndexOf(pupils, name).has_value(); }
+std::optional<std::string> Classroom::KeptName(std::string_view name) const {
+  const auto kept =
+      std::ranges::find_if(pupils, [&](const std::string& pupil) { return IsSamePupil(pupil, name); });
+  return kept == pupils.end() ? std::nullopt : std::optional(*kept);
+}
 
 void LoadClassroom(Folder& files, Classroom& classroom) {
   // The list comes first: damaged settings must not make every pupil a stranger, registered anew.

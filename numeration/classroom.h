@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/platform/folder.h"
@@ -25,7 +27,8 @@ struct Classroom {
   Settings settings;
   PupilList pupils;
 
-  [[nodiscard]] bool Knows(const std::string& name) const;
+  /// The name under which the list keeps that pupil: the results file is named after it.
+  [[nodiscard]] std::optional<std::string> KeptName(std::string_view name) const;
 };
 
 /// Fills the classroom file by file: after a failure it holds what came before.

@@ -41,8 +41,9 @@ void ShowTitleScreen(Machine& m, std::string_view label) {
 
 void StoreResults(Machine& m, const Classroom& classroom) {
   StoreOnDiskette(m, kNotices.pupil, [&](const std::string& name) -> std::optional<DisketteFile> {
-    if (!classroom.Knows(name)) return std::nullopt;
-    return DisketteFile{CardFile(name), CardItems(LoadPupilCard(m.files, name))};
+    const std::optional<std::string> kept = classroom.KeptName(name);
+    if (!kept) return std::nullopt;
+    return DisketteFile{CardFile(*kept), CardItems(LoadPupilCard(m.files, *kept))};
   });
 }
 

@@ -36,10 +36,10 @@ std::optional<Visit> RegisterPupil(Machine& m, Classroom& classroom, const std::
 
 std::optional<Visit> LoginPupil(Machine& m, Classroom& classroom) {
   ShowPage(m, {Cleared{{kWhite}}, " Ecris ton nom.                                          (ENTER = Retour)"});
-  const std::string name = Upper(ReadLine(m, kLongestName));
+  const std::string name = PupilName(ReadLine(m, kLongestName));
   if (name.empty()) return std::nullopt;
   ShowPage(m, {"", "Bonjour " + name, KeyPrompt{{25, 1}, {kYellow}}});
-  if (classroom.Knows(name)) return Visit{LoadPupilCard(m.files, name)};
+  if (const std::optional<std::string> kept = classroom.KeptName(name)) return Visit{LoadPupilCard(m.files, *kept)};
   return RegisterPupil(m, classroom, name);
 }
 

@@ -1,5 +1,7 @@
 #include "operations/login.h"
 
+#include <algorithm>
+
 #include "operations/turn.h"
 #include "operations/widgets.h"
 #include "toolkit/school/diskette.h"
@@ -19,7 +21,7 @@ std::string EnterPupilName(Machine& m) {
   m.screen.Print({10, 24}, " Ecris ton nom.  (ENTER=retour )");
   m.draw.Box({{160, 138}, {480, 208}}, kLightCyan);
   m.screen.MoveTo({12, 25});
-  return Upper(ReadLine(m, kLongestName));
+  return PupilName(ReadLine(m, kLongestName));
 }
 
 Login Greet(Machine& m, Turn& turn, const Pupil& pupil) {
@@ -50,7 +52,7 @@ Login LoginPupil(Machine& m, Turn& turn) {
   const std::string name = EnterPupilName(m);
   if (name.empty()) return Login::Left;
   if (const std::optional<Pupil> owner = turn.diskette ? LoadDiskette(*turn.diskette) : std::nullopt) {
-    if (owner->name == name) return Greet(m, turn, *owner);
+    if (IsSamePupil(owner->name, name)) return Greet(m, turn, *owner);
     ShowWarning(m, kNotices.pupil,
                 {"Cette disquette garde déjà les résultats de "_cp + Left(owner->name, kLongestName) + ".",
                  "Si c'est toi, écris ton nom de cette façon. Sinon, mets ta disquette à la place."_cp});
@@ -58,7 +60,9 @@ Login LoginPupil(Machine& m, Turn& turn) {
   }
 
   const std::vector<Pupil> pupils = LoadPupils(m.files);
-  if (const std::optional<int> place = IndexOf(pupils, name, &Pupil::name)) return Greet(m, turn, pupils[*place]);
+  const auto known =
+      std::ranges::find_if(pupils, [&](const Pupil& pupil) { return IsSamePupil(pupil.name, name); });
+  if (known != pupils.end()) return Greet(m, turn, *known);
   m.screen.Print({5, 5}, "As-tu déjà joué à ce jeu ?"_cp);
   const Choice choice = AskMenu(m, {.items = {" O   U   I ", " N   O   N "}, .origin = {18, 20}, .thickness = 10});
   if (choice.Escaped()) return Login::AskAgain;

@@ -2,6 +2,7 @@
 
 #include "toolkit/platform/failure.h"
 #include "toolkit/platform/text.h"
+#include "toolkit/school/names.h"
 
 namespace preau::operations {
 namespace {
@@ -55,7 +56,7 @@ std::optional<Pupil> LoadDiskette(Folder& diskette) {
 }
 
 void SaveDiskette(Folder& diskette, const Pupil& pupil) {
-  if (const std::optional<Pupil> owner = LoadDiskette(diskette); owner && owner->name != pupil.name) {
+  if (const std::optional<Pupil> owner = LoadDiskette(diskette); owner && !IsSamePupil(owner->name, pupil.name)) {
     throw RunFailure(kDisketteFile, "ce sont les résultats d'un autre élève"_cp);
   }
   ItemWriter items;

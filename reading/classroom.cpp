@@ -25,6 +25,12 @@ Settings ReadSettings(ItemReader& items) {
 
 }  // namespace
 
+std::optional<std::string> KeptName(const Classroom& classroom, std::string_view name) {
+  const auto kept =
+      std::ranges::find_if(classroom.pupils, [&](const std::string& pupil) { return IsSamePupil(pupil, name); });
+  return kept == classroom.pupils.end() ? std::nullopt : std::optional(*kept);
+}
+
 void LoadClassroom(Folder& files, Classroom& classroom) {
   classroom.access_code = files.Read(kCodeFile, [](ItemReader& items) { return items.String(); });
   classroom.settings = files.Read(kSettingsFile, ReadSettings);

@@ -1,7 +1,9 @@
 // What the program reads once, at start: the access code, the settings and the pupil list.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/platform/folder.h"
@@ -28,6 +30,9 @@ struct Classroom {
   Settings settings;
   std::vector<std::string> pupils;
 };
+
+/// The name under which the list keeps that pupil: its card is named after it.
+std::optional<std::string> KeptName(const Classroom& classroom, std::string_view name);
 
 /// Fills the classroom file by file: after a failure it holds what came before.
 void LoadClassroom(Folder& files, Classroom& classroom);

@@ -32,8 +32,9 @@ void TITRE(Machine& m, std::string_view label) {
 
 void StoreResults(Machine& m, const Classroom& classroom) {
   StoreOnDiskette(m, kNotices.pupil, [&](const std::string& name) -> std::optional<DisketteFile> {
-    if (!IndexOf(classroom.pupils, name)) return std::nullopt;
-    return DisketteFile{CardFile(name), CardItems(LoadPupilCard(m.files, name))};
+    const std::optional<std::string> kept = KeptName(classroom, name);
+    if (!kept) return std::nullopt;
+    return DisketteFile{CardFile(*kept), CardItems(LoadPupilCard(m.files, *kept))};
   });
 }
 

@@ -19,7 +19,7 @@ std::string EnterPupilName(Machine& m) {
   m.screen.SetWidth(80);
   ShowPage(m, {Cleared{kInk}, Cell{5, 2}, "Ecris ton nom.                                  (ENTER=Retour) ",
                Unended{"  "}});
-  return Upper(ReadLine(m, kLongestName));
+  return PupilName(ReadLine(m, kLongestName));
 }
 
 std::optional<Card> RegisterPupil(Machine& m, Classroom& classroom, const std::string& name) {
@@ -44,8 +44,8 @@ std::optional<Card> RegisterPupil(Machine& m, Classroom& classroom, const std::s
 
 Next FindPupil(Machine& m, Classroom& classroom, const Series& series, const std::string& name) {
   ShowPage(m, {"", " Bonjour " + name + ".", ""});
-  if (IndexOf(classroom.pupils, name)) {
-    Card card = LoadPupilCard(m.files, name);
+  if (const std::optional<std::string> kept = KeptName(classroom, name)) {
+    Card card = LoadPupilCard(m.files, *kept);
     m.screen.PrintLine("  Je te connais.");
     return RunPupilSession(m, classroom.settings, series, card);
   }

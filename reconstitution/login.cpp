@@ -23,7 +23,7 @@ constexpr auto kWelcome = std::to_array<PageItem>({
 std::string EnterPupilName(Machine& m) {
   ShowPage(m, {Cleared{kInk}, "", " Ecris ton nom. (Toujours le même, bien sûr)               (ENTER = retour) "_cp,
                Unended{" "}});
-  return Upper(ReadLine(m));
+  return PupilName(ReadLine(m));
 }
 
 bool SaysItIsTheFirstTime(Machine& m) {

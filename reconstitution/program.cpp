@@ -42,7 +42,7 @@ void StoreResults(Machine& m) {
   StoreOnDiskette(m, kNotices.pupil, [&](const std::string& name) -> std::optional<DisketteFile> {
     const std::optional<Pupil> pupil = FindPupil(m.files, name);
     if (!pupil) return std::nullopt;
-    return DisketteFile{DisketteFileName(name, ".plv"), PupilItems({*pupil})};
+    return DisketteFile{DisketteFileName(pupil->name, ".plv"), PupilItems({*pupil})};
   });
 }
 

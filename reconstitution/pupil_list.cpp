@@ -5,6 +5,7 @@
 
 #include "toolkit/platform/failure.h"
 #include "toolkit/platform/text.h"
+#include "toolkit/school/names.h"
 
 namespace preau::reconstitution {
 namespace {
@@ -76,8 +77,8 @@ ItemWriter PupilItems(const std::vector<Pupil>& pupils) {
 
 std::optional<Pupil> FindPupil(Folder& files, std::string_view name) {
   const std::vector<Pupil> pupils = LoadPupilList(files).pupils;
-  const std::optional<int> place = IndexOf(pupils, name, &Pupil::name);
-  return place ? std::optional(pupils[*place]) : std::nullopt;
+  const auto kept = std::ranges::find_if(pupils, [&](const Pupil& pupil) { return IsSamePupil(pupil.name, name); });
+  return kept == pupils.end() ? std::nullopt : std::optional(*kept);
 }
 
 // Before the end of the list, where the next login finds the pupil.

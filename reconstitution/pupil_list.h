@@ -38,6 +38,7 @@ PupilList LoadPupilList(Folder& files);
 void SavePupilList(Folder& files, const PupilList& list);
 ItemWriter PupilItems(const std::vector<Pupil>& pupils);
 
+/// The first pupil of that name, under any spelling that `IsSamePupil` takes.
 std::optional<Pupil> FindPupil(Folder& files, std::string_view name);
 Pupil RegisterPupil(Folder& files, const std::string& name, int text_count);
 /// Changes the pupil only once the list is written. A pupil who is not in the list is a run-time failure.

@@ -1,5 +1,7 @@
 #include "spelling/pupil.h"
 
+#include <algorithm>
+
 #include "spelling/card.h"
 #include "spelling/chooser.h"
 #include "spelling/layout.h"
@@ -20,7 +22,7 @@ std::optional<std::string> AskName(Machine& m) {
   const std::optional<std::string> typed = EditLine(m, {3, 35}, kLongestName);
   // ENTER with nothing typed is a change of mind, as ESC is: back to the title screen.
   if (!typed || typed->empty()) return std::nullopt;
-  return Upper(*typed);
+  return Left(PupilName(*typed), kLongestName);
 }
 
 bool RegisterPupil(Machine& m, Classroom& classroom, const std::string& name) {
@@ -73,11 +75,16 @@ void Work(Machine& m, Classroom& classroom, const std::string& name,
 void WorkInClass(Machine& m, Classroom& classroom) {
   const std::optional<std::string> name = AskName(m);
   if (!name) return;
-  if (!IndexOf(classroom.pupils, *name) && !RegisterPupil(m, classroom, *name)) return;
-  Card card = LoadCard(m.files, CardFile(*name));
-  Work(m, classroom, *name, [&](const ResultRecord& result) {
+  const auto kept =
+      std::ranges::find_if(classroom.pupils, [&](const std::string& pupil) { return IsSamePupil(pupil, *name); });
+  const bool known = kept != classroom.pupils.end();
+  // The results file is named after the name as the list keeps it.
+  const std::string pupil = known ? *kept : *name;
+  if (!known && !RegisterPupil(m, classroom, pupil)) return;
+  Card card = LoadCard(m.files, CardFile(pupil));
+  Work(m, classroom, pupil, [&](const ResultRecord& result) {
     card.results.push_back(result);
-    SaveCard(m.files, CardFile(*name), card);
+    SaveCard(m.files, CardFile(pupil), card);
   });
 }
 
@@ -87,7 +94,7 @@ constexpr const char* kNotTheOwner = "Le nom que tu as écrit n'est pas celui de
 std::optional<Card> OpenDisketteCard(Folder& diskette, const std::string& name) {
   if (!diskette.Exists(kDisketteCard)) SaveCard(diskette, kDisketteCard, {name});
   Card card = LoadCard(diskette, kDisketteCard);
-  return card.name == name ? std::optional(std::move(card)) : std::nullopt;
+  return IsSamePupil(card.name, name) ? std::optional(std::move(card)) : std::nullopt;
 }
 
 /// Nothing once the result is on the diskette; otherwise what keeps it off, in words for the pupil. The diskette
@@ -142,8 +149,9 @@ void WorkOnDiskette(Machine& m, Classroom& classroom) {
   while (const std::optional<std::string> name = AskName(m)) {
     std::optional<Folder> diskette = FindDiskette(m, kNotices.pupil);
     if (!diskette || !AcceptPupilName(m, kNotices, *name)) return;
-    if (OpenDisketteCard(*diskette, *name)) {
-      return Work(m, classroom, *name, [&](const ResultRecord& result) { KeepOnDiskette(m, *name, result); });
+    if (const std::optional<Card> card = OpenDisketteCard(*diskette, *name)) {
+      return Work(m, classroom, card->name,
+                  [&](const ResultRecord& result) { KeepOnDiskette(m, card->name, result); });
     }
     ShowNotice(m, kNotices.pupil, {kNotTheOwner});
   }

@@ -108,7 +108,7 @@ std::optional<Pupil> ReceivePupil(Machine& m, const std::string& name) {
 std::optional<Login> LoginPupil(Machine& m, const std::vector<Title>& titles) {
   while (true) {
     ShowPage(m, {Cleared{{kWhite}}, " Ecris ton nom.                                        (ENTER=Retour)"});
-    const std::string name = Upper(ReadLine(m, kLeftWidth));
+    const std::string name = PupilName(ReadLine(m, kLeftWidth));
     if (name.empty()) return std::nullopt;
     const std::optional<Pupil> pupil = ReceivePupil(m, name);
     if (!pupil) continue;

@@ -18,7 +18,7 @@ void StoreResults(Machine& m) {
   StoreOnDiskette(m, kNotices.pupil, [&](const std::string& name) -> std::optional<DisketteFile> {
     const std::optional<Pupil> pupil = LoadPupilRecord(m.files, name);
     if (!pupil) return std::nullopt;
-    return DisketteFile{DisketteFileName(name, kExtension), PupilItems({*pupil})};
+    return DisketteFile{DisketteFileName(pupil->name, kExtension), PupilItems({*pupil})};
   });
 }
 

@@ -5,6 +5,7 @@
 #include "storyindex/classroom.h"
 #include "toolkit/platform/failure.h"
 #include "toolkit/platform/text.h"
+#include "toolkit/school/names.h"
 
 namespace preau::storyindex {
 namespace {
@@ -61,8 +62,8 @@ ItemWriter PupilItems(const std::vector<Pupil>& pupils) {
 
 std::optional<Pupil> LoadPupilRecord(Folder& files, std::string_view name) {
   const std::vector<Pupil> pupils = LoadPupilList(files);
-  const std::optional<int> place = IndexOf(pupils, name, &Pupil::name);
-  return place ? std::optional(pupils[*place]) : std::nullopt;
+  const auto kept = std::ranges::find_if(pupils, [&](const Pupil& pupil) { return IsSamePupil(pupil.name, name); });
+  return kept == pupils.end() ? std::nullopt : std::optional(*kept);
 }
 
 void SavePupilRecord(Folder& files, const Pupil& pupil) {

@@ -24,7 +24,7 @@ std::vector<Pupil> LoadPupilList(Folder& files);
 void SavePupilList(Folder& files, const std::vector<Pupil>& pupils);
 ItemWriter PupilItems(const std::vector<Pupil>& pupils);
 
-/// Nothing for a name that is not in the file.
+/// Nothing for a name that is not in the file under any spelling that `IsSamePupil` takes.
 std::optional<Pupil> LoadPupilRecord(Folder& files, std::string_view name);
 /// Replaces the record of that name, or adds one after the others.
 void SavePupilRecord(Folder& files, const Pupil& pupil);

@@ -20,7 +20,7 @@ TEST(Drive, PlaysTheFirstReadingExercise) {
   EXPECT_TRUE(Contains(answers, " │→Bonjour.\n"_cp)) << ToUtf8(answers);
   EXPECT_TRUE(Contains(answers, "Tu as réussi 1 coup pour 1 coup joué."_cp));
   EXPECT_TRUE(answers.ends_with("= exit 0\n"));
-  EXPECT_TRUE(folder.Files().Exists("ZOé.TVN"_cp));
+  EXPECT_TRUE(folder.Files().Exists("ZOE.TVN"));
   EXPECT_TRUE(folder.Files().ReadBytes("shot.png").starts_with("\x89PNG"));
 }
 

@@ -5,6 +5,7 @@
 
 #include "themes/catalogue.h"
 #include "toolkit/platform/text.h"
+#include "toolkit/school/names.h"
 
 namespace preau::themes {
 namespace {
@@ -45,6 +46,11 @@ Classroom LoadClassroom(Folder& files) {
   SettingsFile settings = files.Read(kSettingsFile, ReadSettings);
   PupilList pupils = files.Read(kPupilsFile, ReadPupils);
   return {std::move(settings), std::move(pupils)};
+}
+
+std::optional<int> PlaceOf(const PupilList& pupils, std::string_view name) {
+  const auto kept = std::ranges::find_if(pupils, [&](const Pupil& pupil) { return IsSamePupil(pupil.name, name); });
+  return kept == pupils.end() ? std::nullopt : std::optional(static_cast<int>(kept - pupils.begin()));
 }
 
 ItemWriter PupilItems(const PupilList& pupils) {

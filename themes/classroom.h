@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/platform/folder.h"
@@ -43,6 +45,9 @@ struct Classroom {
 };
 
 Classroom LoadClassroom(Folder& files);
+
+/// The pupil's place in the list, under any spelling of the name that `IsSamePupil` takes.
+std::optional<int> PlaceOf(const PupilList& pupils, std::string_view name);
 
 ItemWriter PupilItems(const PupilList& pupils);
 

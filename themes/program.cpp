@@ -34,9 +34,10 @@ constexpr auto kTitle = std::to_array<PageItem>({
 
 void StoreResults(Machine& m, const Classroom& classroom) {
   StoreOnDiskette(m, kNotices.pupil, [&](const std::string& name) -> std::optional<DisketteFile> {
-    const std::optional<int> pupil = IndexOf(classroom.pupils, name, &Pupil::name);
+    const std::optional<int> pupil = PlaceOf(classroom.pupils, name);
     if (!pupil) return std::nullopt;
-    return DisketteFile{DisketteFileName(name, ".brz"), PupilItems({classroom.pupils[*pupil]})};
+    const Pupil& kept = classroom.pupils[*pupil];
+    return DisketteFile{DisketteFileName(kept.name, ".brz"), PupilItems({kept})};
   });
 }
 

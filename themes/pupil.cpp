@@ -62,14 +62,14 @@ std::optional<int> LoginPupil(Machine& m, Classroom& classroom) {
   while (true) {
     ShowPage(
         m, {Cleared{kPlainInk}, "Ecris ton nom.( Toujours le même, bien sûr)                 (ENTER = retour)"_cp});
-    const std::string name = Upper(ReadLine(m, kLongestName));
+    const std::string name = PupilName(ReadLine(m, kLongestName));
     if (name.empty()) return std::nullopt;
     ShowPage(m, {Cleared{kPlainInk}, "", " Bonjour " + name});
-    if (const std::optional<int> known = IndexOf(classroom.pupils, name, &Pupil::name)) {
+    if (const std::optional<int> known = PlaceOf(classroom.pupils, name)) {
       DELAI(m, kGlance);
       return known;
     }
-    if (RegisterPupil(m, classroom, name)) return IndexOf(classroom.pupils, name, &Pupil::name);
+    if (RegisterPupil(m, classroom, name)) return PlaceOf(classroom.pupils, name);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/platform/text.h"
+#include "toolkit/school/names.h"
 
 namespace preau::wordquiz {
 namespace {
@@ -59,16 +60,27 @@ void SaveUnfinished(Folder& files, Classroom& classroom, const UnfinishedList& l
   classroom.unfinished = list;
 }
 
+std::string KeptName(const Classroom& classroom, std::string_view name) {
+  if (const std::optional<int> slot = SlotOf(classroom.unfinished, std::string(name))) {
+    return classroom.unfinished[*slot].name;
+  }
+  const auto held = std::ranges::find_if(classroom.records, [&](const Record& record) {
+    return !record.holder.empty() && IsSamePupil(record.holder, name);
+  });
+  return held == classroom.records.end() ? std::string(name) : held->holder;
+}
+
 std::optional<ItemWriter> ResultItems(const Classroom& classroom, const std::string& name) {
+  const auto holds = [&](const Record& record) { return IsSamePupil(record.holder, name); };
   const std::optional<int> slot = SlotOf(classroom.unfinished, name);
-  const auto held = std::ranges::count(classroom.records, name, &Record::holder);
+  const auto held = std::ranges::count_if(classroom.records, holds);
   if (!slot && held == 0) return std::nullopt;
 
   ItemWriter items;
   WriteSlot(items, slot ? classroom.unfinished[*slot] : Unfinished{});
   items.PrintNumber(held);
   for (int theme = 0; theme < Count(classroom.records); ++theme) {
-    if (classroom.records[theme].holder != name) continue;
+    if (!holds(classroom.records[theme])) continue;
     items.PrintString(classroom.catalogue[theme].title);
     WriteRecord(items, classroom.records[theme]);
   }

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/platform/folder.h"
@@ -46,6 +47,9 @@ void LoadRecords(Folder& files, Classroom& classroom);
 /// These change the classroom only once the file is written.
 void SaveRecords(Folder& files, Classroom& classroom, const std::vector<Record>& records);
 void SaveUnfinished(Folder& files, Classroom& classroom, const UnfinishedList& list);
+
+/// The spelling under which the pupil's unfinished theme or records are kept; else the name as it is given.
+std::string KeptName(const Classroom& classroom, std::string_view name);
 
 /// For the diskette: the pupil's unfinished theme and the records held. Nothing when there is neither.
 std::optional<ItemWriter> ResultItems(const Classroom& classroom, const std::string& name);

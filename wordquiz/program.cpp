@@ -2,6 +2,7 @@
 
 #include "toolkit/school/diskette.h"
 #include "toolkit/school/main_loop.h"
+#include "toolkit/school/names.h"
 #include "toolkit/widgets/page.h"
 #include "wordquiz/information.h"
 #include "wordquiz/pupil.h"
@@ -23,7 +24,7 @@ void Start(Machine& m, Classroom& classroom) {
 
 void StoreResults(Machine& m, const Classroom& classroom) {
   StoreOnDiskette(m, kNotices.pupil, [&](const std::string& typed) -> std::optional<DisketteFile> {
-    const std::string name = Left(typed, kLongestName);
+    const std::string name = KeptName(classroom, PupilName(Left(typed, kLongestName)));
     const std::optional<ItemWriter> items = ResultItems(classroom, name);
     if (!items) return std::nullopt;
     return DisketteFile{DisketteFileName(name, ".krv"), *items};

@@ -16,7 +16,7 @@ std::string EnterPupilName(Machine& m) {
   while (true) {
     ShowPage(m, {Cleared{{kWhite}}, " Ecris ton nom.                                        (ENTER=retour )",
                  Unended{" "}});
-    std::string name = Upper(ReadLine(m, kLongestName));
+    std::string name = PupilName(ReadLine(m, kLongestName));
     if (name.empty() || AcceptPupilName(m, kNotices, name)) return name;
   }
 }
@@ -61,8 +61,9 @@ std::optional<int> ChooseTheme(Machine& m, const Classroom& classroom) {
 }  // namespace
 
 void ReceivePupil(Machine& m, Classroom& classroom) {
-  const std::string name = EnterPupilName(m);
-  if (name.empty()) return;
+  const std::string typed = EnterPupilName(m);
+  if (typed.empty()) return;
+  const std::string name = KeptName(classroom, typed);
   const std::optional<Unfinished> resumed = OfferResume(m, classroom, name);
   const std::optional<int> number = resumed ? resumed->theme : ChooseTheme(m, classroom);
   if (!number) return;

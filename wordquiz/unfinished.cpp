@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/platform/text.h"
+#include "toolkit/school/names.h"
 
 namespace preau::wordquiz {
 namespace {
@@ -23,7 +24,7 @@ Unfinished ReadSlot(ItemReader& items) {
 
 std::optional<int> SlotOf(const UnfinishedList& list, const std::string& name) {
   for (int slot = 1; slot <= kLastSlot; ++slot) {
-    if (list[slot].name == name) return slot;
+    if (IsSamePupil(list[slot].name, name)) return slot;
   }
   return std::nullopt;
 }

@@ -24,6 +24,7 @@ struct Unfinished {
 /// A queue, the newest entry last. Slot 0 is on its way out and no longer found.
 using UnfinishedList = std::array<Unfinished, kLastSlot + 1>;
 
+/// The pupil's slot, under any spelling of the name that `IsSamePupil` takes.
 std::optional<int> SlotOf(const UnfinishedList& list, const std::string& name);
 
 /// Moves the later slots down by one, which frees the last.

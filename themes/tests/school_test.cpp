@@ -58,7 +58,7 @@ TEST_F(School, OnlyANewPupilWithAKeepableNameIsRegistered) {
   }
   player.Press(Escape);
   EXPECT_TRUE(Shows(player, "Ecris ton nom."));
-  EXPECT_EQ(folder_.Read("feleves.brz"), " 1 \n\"ZOé\"\n 0 \n"_cp);
+  EXPECT_EQ(folder_.Read("feleves.brz"), " 1 \n\"ZOE\"\n 0 \n");
 }
 
 TEST_F(School, AFullClassStillKnowsItsPupils) {
