@@ -58,7 +58,10 @@ void BrowseResults(Machine& m, const Classroom& classroom, const Titles& titles)
     ShowCard(m, titles, card);
     m.screen.Print({25, 1}, {kYellow}, "F1> Autre élève ou Retour      F2> Imprimer ces résultats"_cp);
     m.screen.Print(Blinking(kWhite), " BRANCHEZ L'IMPRIMANTE");
-    if (ChoosesF2(m)) return m.printer.Print(CardListing(titles, card));
+    if (ChoosesF2(m)) {
+      PrintOrSay(m, kNotices.teacher, CardListing(titles, card));
+      return;
+    }
   }
 }
 

@@ -142,7 +142,7 @@ void PrintLevels(Machine& m, const Classroom& classroom) {
   std::vector<PupilRecord> records;
   records.reserve(classroom.pupils.size());
   for (const std::string& pupil : classroom.pupils) records.push_back(RecordOf(m, pupil));
-  m.printer.Print(ClassListing(m.clock.Date(), records));
+  if (!PrintOrSay(m, kNotices.teacher, ClassListing(m.clock.Date(), records))) return;
   ShowPage(m, {"", " Impression terminée."_cp, KeyPrompt{{25, 2}, {kLightGreen}, "Appuyez sur une touche."}});
 }
 
@@ -183,8 +183,13 @@ void ShowDetails(Machine& m, const PupilRecord& record) {
     m.screen.Print(Blinking(kWhite), " BRANCHEZ L'IMPRIMANTE");
     if (!ChoosesF2OverF1(m)) return;
     m.screen.Print({25, 1}, Blanks(79));
-    m.printer.Print(CardListing(card));
-    DELAI(m, kGlance);
+    // The results stay on show for the teacher, whether they were printed or not.
+    const Display listed = m.screen.Copy();
+    if (PrintOrSay(m, kNotices.teacher, CardListing(card))) {
+      DELAI(m, kGlance);
+    } else {
+      m.screen.Restore(listed);
+    }
   }
 }
 

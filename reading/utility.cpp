@@ -124,8 +124,9 @@ void Change(Machine& m, const Catalogue& catalogue) {
 void Print(Machine& m, const Catalogue& catalogue) {
   const std::optional<Series> series = ChooseSeries(m, catalogue);
   if (!series) return;
-  m.printer.Print(SeriesListing(*series));
-  ShowNotice(m, kNotices.teacher, {"Impression terminée."_cp});
+  if (PrintOrSay(m, kNotices.teacher, SeriesListing(*series))) {
+    ShowNotice(m, kNotices.teacher, {"Impression terminée."_cp});
+  }
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ void BrowseResults(Machine& m, const std::vector<Title>& titles) {
     m.screen.Print({25, 2}, Blinking(kLightCyan, kBlue), kPlugPrinter);
     m.screen.Print({kLightCyan, kBlue}, kThenPressKey);
     if (m.keyboard.Wait() == Key::Escape) return;
-    m.printer.Print(PupilSheet(m.clock.Date(), titles, pupil));
+    PrintOrSay(m, kNotices.teacher, PupilSheet(m.clock.Date(), titles, pupil));
   }
 }
 
@@ -118,9 +118,10 @@ Next PrintAllResults(Machine& m, const std::vector<Title>& titles) {
   if (m.keyboard.Wait() == Key::Escape) return Next::TeacherMenu;
 
   ShowPage(m, {Cleared{kFrameInk}, " IMPRESSION  EN  COURS ..."});
-  m.printer.Print(ClassListing(m.clock.Date(), titles, LoadPupilList(m.files).pupils));
-  m.screen.PrintLine("IMPRESSION TERMINEE");
-  m.keyboard.Wait();
+  if (PrintOrSay(m, kNotices.teacher, ClassListing(m.clock.Date(), titles, LoadPupilList(m.files).pupils))) {
+    m.screen.PrintLine("IMPRESSION TERMINEE");
+    m.keyboard.Wait();
+  }
   return Next::MainMenu;
 }
 

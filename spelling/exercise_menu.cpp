@@ -123,14 +123,10 @@ void ExerciseMenu(Machine& m, Classroom& classroom) {
     try {
       next = RunOnce(m, classroom, next);
     } catch (const RunFailure& failure) {
-      // A printer's failure must not cost the teacher what was typed.
+      // A failure must not cost the teacher what was typed.
       if (!classroom.desk.IsUnsaved()) throw;
       m.Report(failure);
-      std::vector<std::string> notice{failure.what()};
-      if (dynamic_cast<const PrintFailure*>(&failure) != nullptr) {
-        notice.insert(notice.begin(), "L'impression n'a pas pu se faire."_cp);
-      }
-      ShowWarning(m, kNotices.teacher, notice);
+      ShowWarning(m, kNotices.teacher, {failure.what()});
       next = Next::Menu;
     }
   }

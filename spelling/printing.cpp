@@ -22,10 +22,13 @@ bool AwaitPrinter(Machine& m) {
 }
 
 void PrintExercise(Machine& m, const Exercise& exercise) {
-  if (!AwaitPrinter(m)) return;
+  if (AwaitPrinter(m)) {
+    PressAnyKey(m);
+    // The notice has been read: the menu follows at once.
+    if (!PrintOrSay(m, kNotices.teacher, ExerciseListing(exercise))) return;
+    m.screen.Print(kDoneAt, " Impression terminée "_cp);
+  }
   PressAnyKey(m);
-  m.printer.Print(ExerciseListing(exercise));
-  m.screen.Print(kDoneAt, " Impression terminée "_cp);
 }
 
 int AskSheetItem(Machine& m, int sentences, int selected) {
@@ -85,8 +88,9 @@ void PrintWorkSheet(Machine& m, const Exercise& exercise) {
     settings.first = 0;
     settings.count = sentences;
   }
-  m.printer.Print(WorkSheet(exercise, settings, m.random));
-  ShowPage(m, {kDoneAt, " IMPRESSION TERMINEE ", kKeyLine});
+  if (PrintOrSay(m, kNotices.teacher, WorkSheet(exercise, settings, m.random))) {
+    ShowPage(m, {kDoneAt, " IMPRESSION TERMINEE ", kKeyLine});
+  }
 }
 
 }  // namespace
@@ -106,10 +110,7 @@ void PrintMenu(Machine& m, const Exercise& exercise) {
   const Items items = {"    Pour vous    ", " Pour les élèves "_cp, " Retour  au menu "};
   // Escape chooses too: nothing is printed before a further question.
   const int item = MenuSelect(m, {.items = items, .origin = {5, 32}, .ink = kWhiteInk, .step = 2}).item;
-  if (item == kForTeacher) {
-    PrintExercise(m, exercise);
-    PressAnyKey(m);
-  }
+  if (item == kForTeacher) PrintExercise(m, exercise);
   if (item == kForPupils) PrintWorkSheet(m, exercise);
 }
 

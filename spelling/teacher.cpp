@@ -61,8 +61,7 @@ void PrintSheet(Machine& m, const Card& card) {
   Paper paper;
   ListCardHeading(paper, card, m.clock.Date());
   for (const ResultRecord& result : card.results) ListResult(paper, result);
-  m.printer.Print(paper);
-  EndSheet(m, card);
+  if (PrintOrSay(m, kNotices.teacher, paper)) EndSheet(m, card);
 }
 
 // The list goes first: whatever happens next, it names no card that is gone.

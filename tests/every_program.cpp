@@ -25,8 +25,9 @@ std::unique_ptr<ClassFolder> EveryProgram::FreshFolder() const {
   return folder;
 }
 
-std::unique_ptr<Player> EveryProgram::Start(const ClassFolder& folder, std::uint64_t seed) {
-  const HostOptions options{.seed = seed, .diskettes = {folder.Path() + "/disquette"}, .keeps_glimpses = false};
+std::unique_ptr<Player> EveryProgram::Start(const ClassFolder& folder, std::uint64_t seed, Glimpses glimpses) {
+  const HostOptions options{
+      .seed = seed, .diskettes = {folder.Path() + "/disquette"}, .keeps_glimpses = glimpses == Glimpses::Kept};
   std::filesystem::create_directory(options.diskettes.front());
   return std::make_unique<Player>(Suite().at(GetParam().executable), folder.Path(), options);
 }

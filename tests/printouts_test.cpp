@@ -1,4 +1,5 @@
 // Each printout that a scenario makes, in a class folder where "impressions" is a plain file.
+#include <array>
 #include <filesystem>
 
 #include "tests/scenarios.h"
@@ -6,8 +7,14 @@
 namespace preau {
 namespace {
 
-// The printout is said to have failed, and the keys that follow are still read: the program goes on.
+// What the programs' own handlers say of a file that is missing. The files are all there: only the printout failed.
+constexpr std::array<std::string_view, 5> kOtherCauses = {" SERIE ABSENTE ", " THEME ABSENT ", "ERREUR", "Erreur",
+                                                          " Exercice absent."};
+
+// The teacher is told why the printout was not kept, and nothing else; the program then goes where it goes after
+// printing, and the keys that follow are still read.
 TEST_P(EveryProgram, GoesOnWhenAPrintoutCannotBeSaved) {
+  constexpr std::string_view kCause = "impressions est un fichier, pas un dossier";
   for (const Scenario& scenario : GetParam().scenarios) {
     const auto printing = FreshFolder();
     Play(*Start(*printing), scenario);
@@ -17,13 +24,22 @@ TEST_P(EveryProgram, GoesOnWhenAPrintoutCannotBeSaved) {
     const auto refused = FreshFolder();
     std::filesystem::remove_all(refused->Files().PathOf("impressions"));
     refused->Write("impressions", "");
-    const auto player = Start(*refused);
-    Play(*player, scenario);
+    const auto player = Start(*refused, 1, Glimpses::Kept);
+    bool told = false;
+    for (const std::string& word : Split(scenario.keys)) {
+      Play(*player, {word, ""});
+      told = told || player->Glimpsed(kCause) || player->Sees(kCause);
+      for (const std::string_view other : kOtherCauses) {
+        EXPECT_FALSE(player->Glimpsed(other) || player->Sees(other)) << ToUtf8(other) << " after " << word;
+      }
+    }
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(Shows(*player, scenario.unprinted.empty() ? scenario.reaches : scenario.unprinted));
     EXPECT_NE(player->Ended(), Ending::Failed);
     EXPECT_FALSE(Shows(*player, "doit s'arrêter"_cp));
     const std::vector<std::string>& failures = player->Log().failures;
     EXPECT_FALSE(failures.empty());
-    for (const std::string& failure : failures) EXPECT_EQ(failure, "impressions est un fichier, pas un dossier");
+    for (const std::string& failure : failures) EXPECT_EQ(failure, kCause);
   }
 }
 

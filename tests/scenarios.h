@@ -16,6 +16,9 @@ struct Scenario {
   std::string keys;
   /// What the screen shows once they are played: the proof that they still lead where they should.
   std::string reaches;
+  /// What it shows when a printout cannot be saved, where that is not `reaches`: the screen that follows instead of
+  /// the word that it was printed, or one that stays.
+  std::string unprinted{};
 };
 
 struct ProgramScenarios {
@@ -38,7 +41,10 @@ class EveryProgram : public ::testing::TestWithParam<ProgramScenarios> {
 
   /// A copy of that folder.
   [[nodiscard]] std::unique_ptr<ClassFolder> FreshFolder() const;
-  [[nodiscard]] static std::unique_ptr<Player> Start(const ClassFolder& folder, std::uint64_t seed = 1);
+  /// Keeping what each pause showed slows a long run down: only a test that looks at it keeps it.
+  enum class Glimpses { Dropped, Kept };
+  [[nodiscard]] static std::unique_ptr<Player> Start(const ClassFolder& folder, std::uint64_t seed = 1,
+                                                     Glimpses glimpses = Glimpses::Dropped);
 
  private:
   ClassFolder used_{GetParam().executable};

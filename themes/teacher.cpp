@@ -72,8 +72,7 @@ Next PrintResults(Machine& m, const PupilList& pupils) {
                " Branchez votre imprimante et appuyez sur une touche."});
   m.keyboard.Pause();
   ShowPage(m, {kPlainInk, "", " IMPRESSION  EN  COURS ..."});
-  m.printer.Print(ClassListing(m.clock.Date(), pupils));
-  DELAI(m, kGlance);
+  if (PrintOrSay(m, kNotices.teacher, ClassListing(m.clock.Date(), pupils))) DELAI(m, kGlance);
   return Next::TeacherMenu;
 }
 

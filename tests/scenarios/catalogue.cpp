@@ -7,6 +7,8 @@ std::vector<Scenario> Scenarios() {
       {"Enter", "je vous en offre"},
       {"Down Down Enter", "fiches de conjugaison"},
       {"End Up Up Enter Space", "CODE POSTAL"},
+      // The order form is printed with the screen-copy key.
+      {"End Up Up Enter Space PrintScreen", "CODE POSTAL"},
   };
 }
 

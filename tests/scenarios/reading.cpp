@@ -18,16 +18,16 @@ std::vector<Scenario> Scenarios() {
       {"Enter End Enter Enter @ Enter b Enter Space Enter Space", "revoir la phrase"},
       {teacher + "Enter F2 Enter Enter 9 Enter", "NIVEAUX ATTEINTS"},
       {teacher + "Enter F3 Enter", "La liste est vide"},
-      {teacher + "Enter F4 F2", "Impression terminée"_cp},
+      {teacher + "Enter F4 F2", "Impression terminée"_cp, "NIVEAUX ATTEINTS PAR"},
       {teacher + "Enter F5 F2 OUI Enter", "RESULTATS  DETRUITS"},
       {teacher + "Enter F6", "Autre élève"_cp},
-      {teacher + "Enter F6 F2", "Imprimer ces résultats"_cp},
+      {teacher + "Enter F6 F2", "Imprimer ces résultats"_cp, "NIVEAUX ATTEINTS:"},
       {"c Enter d Enter", "3 sortes"},
       {utility + "b Enter CONTE Enter " + ten_words + "Enter Enter Enter Esc d Enter", "est enregistrée"_cp},
       {teacher + "b Enter CRAIE Enter", "EXERCICES..."},
       {utility + "c Enter Enter d Enter", "est enregistrée"_cp},
       {utility + "c Enter Enter c Enter 1 Enter", "Début de la phrase"_cp},
-      {utility + "d Enter Enter", "Impression terminée"_cp},
+      {utility + "d Enter Enter", "Impression terminée"_cp, "Imprimer une série"_cp},
   };
 }
 

@@ -58,7 +58,7 @@ std::vector<Scenario> Scenarios() {
       {teacher + "Enter Enter F1 Space Enter", "RESULTATS de TEMOIN"},
       {teacher + Pick(1) + code + "Enter Enter " + teacher + "Enter", "LISTE  VIDE"},
       {teacher + Pick(1) + code + Pick(1) + "OUI Enter " + teacher + "Enter", "LISTE  VIDE"},
-      {teacher + Pick(2) + "Space", "IMPRESSION TERMINEE"},
+      {teacher + Pick(2) + "Space", "IMPRESSION TERMINEE", "VOIR les résultats"_cp},
       {teacher + Pick(3) + code + "9 Enter Enter", "moins de 9 erreurs"},
       {teacher + Pick(4) + code + "CRAIE Enter " + teacher + Pick(4) + "CRAIE Enter", "le nouveau code"},
   };

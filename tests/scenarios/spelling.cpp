@@ -32,7 +32,7 @@ std::vector<Scenario> Scenarios() {
       {revising + "Enter Space", " 1 erreur"},
       {Item(3) + "Enter", "vos QCM"},
       {results + "Enter 1 Enter", "FICHE DE TEMOIN"},
-      {results + Item(2) + "1 Enter", "Pour continuer"},
+      {results + Item(2) + "1 Enter", "Pour continuer", "VOIR la fiche"},
       {results + Item(3) + "MAITRE Enter 1 Enter", "LISTE VIDE"},
       {results + Item(4) + "MAITRE Enter OUI Enter", "Fiches détruites"_cp},
       {creating, "PHRASE 1"},
@@ -41,9 +41,9 @@ std::vector<Scenario> Scenarios() {
       {correcting + Item(6) + "Enter", "Phrase :"},
       {correcting + Item(7) + "Enter Down Enter Esc " + Item(3) + "Enter Down Enter Enter", "est sauvegardé"_cp},
       {loaded + Item(5) + "Space Space Space", "phrases, il y a:"},
-      {printing + "Enter Space Space", "Impression terminée"_cp},
+      {printing + "Enter Space Space", "Impression terminée"_cp, "IMPRIMER l'exercice"},
       {printing + Item(2) + Item(6), "Combien ?"},
-      {printing + Item(2) + "Enter Space", "IMPRESSION TERMINEE"},
+      {printing + Item(2) + "Enter Space", "IMPRESSION TERMINEE", "IMPRIMER l'exercice"},
   };
 }
 
