@@ -33,10 +33,7 @@ void LoadClassroom(Folder& files, Classroom& classroom) {
 }
 
 std::optional<int> FindPupil(const Classroom& classroom, std::string_view name) {
-  const auto kept =
-      std::ranges::find_if(classroom.pupils, [&](const Pupil& pupil) { return IsSamePupil(pupil.name, name); });
-  return kept == classroom.pupils.end() ? std::nullopt
-                                        : std::optional(static_cast<int>(kept - classroom.pupils.begin()));
+  return PlaceOfPupil(classroom.pupils, name, &Pupil::name);
 }
 
 ItemWriter PupilItems(const std::vector<Pupil>& pupils) {

@@ -29,9 +29,8 @@ PupilList LoadPupilList(Folder& files) { return ReadNameList(files, kPupilsFile,
 }  // namespace
 
 std::optional<std::string> Classroom::KeptName(std::string_view name) const {
-  const auto kept =
-      std::ranges::find_if(pupils, [&](const std::string& pupil) { return IsSamePupil(pupil, name); });
-  return kept == pupils.end() ? std::nullopt : std::optional(*kept);
+  const std::optional<int> place = PlaceOfPupil(pupils, name);
+  return place ? std::optional(pupils[*place]) : std::nullopt;
 }
 
 void LoadClassroom(Folder& files, Classroom& classroom) {

@@ -60,9 +60,8 @@ Login LoginPupil(Machine& m, Turn& turn) {
   }
 
   const std::vector<Pupil> pupils = LoadPupils(m.files);
-  const auto known =
-      std::ranges::find_if(pupils, [&](const Pupil& pupil) { return IsSamePupil(pupil.name, name); });
-  if (known != pupils.end()) return Greet(m, turn, *known);
+  if (const std::optional<int> known = PlaceOfPupil(pupils, name, &Pupil::name))
+    return Greet(m, turn, pupils[*known]);
   m.screen.Print({5, 5}, "As-tu déjà joué à ce jeu ?"_cp);
   const Choice choice = AskMenu(m, {.items = {" O   U   I ", " N   O   N "}, .origin = {18, 20}, .thickness = 10});
   if (choice.Escaped()) return Login::AskAgain;

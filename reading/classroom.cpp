@@ -26,9 +26,8 @@ Settings ReadSettings(ItemReader& items) {
 }  // namespace
 
 std::optional<std::string> KeptName(const Classroom& classroom, std::string_view name) {
-  const auto kept =
-      std::ranges::find_if(classroom.pupils, [&](const std::string& pupil) { return IsSamePupil(pupil, name); });
-  return kept == classroom.pupils.end() ? std::nullopt : std::optional(*kept);
+  const std::optional<int> place = PlaceOfPupil(classroom.pupils, name);
+  return place ? std::optional(classroom.pupils[*place]) : std::nullopt;
 }
 
 void LoadClassroom(Folder& files, Classroom& classroom) {

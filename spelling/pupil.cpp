@@ -75,11 +75,10 @@ void Work(Machine& m, Classroom& classroom, const std::string& name,
 void WorkInClass(Machine& m, Classroom& classroom) {
   const std::optional<std::string> name = AskName(m);
   if (!name) return;
-  const auto kept =
-      std::ranges::find_if(classroom.pupils, [&](const std::string& pupil) { return IsSamePupil(pupil, *name); });
-  const bool known = kept != classroom.pupils.end();
+  const std::optional<int> kept = PlaceOfPupil(classroom.pupils, *name);
+  const bool known = kept.has_value();
   // The results file is named after the name as the list keeps it.
-  const std::string pupil = known ? *kept : *name;
+  const std::string pupil = known ? classroom.pupils[*kept] : *name;
   if (!known && !RegisterPupil(m, classroom, pupil)) return;
   Card card = LoadCard(m.files, CardFile(pupil));
   Work(m, classroom, pupil, [&](const ResultRecord& result) {

@@ -62,8 +62,8 @@ ItemWriter PupilItems(const std::vector<Pupil>& pupils) {
 
 std::optional<Pupil> LoadPupilRecord(Folder& files, std::string_view name) {
   const std::vector<Pupil> pupils = LoadPupilList(files);
-  const auto kept = std::ranges::find_if(pupils, [&](const Pupil& pupil) { return IsSamePupil(pupil.name, name); });
-  return kept == pupils.end() ? std::nullopt : std::optional(*kept);
+  const std::optional<int> place = PlaceOfPupil(pupils, name, &Pupil::name);
+  return place ? std::optional(pupils[*place]) : std::nullopt;
 }
 
 void SavePupilRecord(Folder& files, const Pupil& pupil) {

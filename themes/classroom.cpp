@@ -49,8 +49,7 @@ Classroom LoadClassroom(Folder& files) {
 }
 
 std::optional<int> PlaceOf(const PupilList& pupils, std::string_view name) {
-  const auto kept = std::ranges::find_if(pupils, [&](const Pupil& pupil) { return IsSamePupil(pupil.name, name); });
-  return kept == pupils.end() ? std::nullopt : std::optional(static_cast<int>(kept - pupils.begin()));
+  return PlaceOfPupil(pupils, name, &Pupil::name);
 }
 
 ItemWriter PupilItems(const PupilList& pupils) {

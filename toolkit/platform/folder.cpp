@@ -178,6 +178,8 @@ std::vector<std::string> Folder::List(std::string_view pattern) const {
   return names;
 }
 
+bool Folder::TakesNewFiles() const { return access(path_.c_str(), W_OK | X_OK) == 0; }
+
 Folder Folder::Subfolder(std::string_view name) const {
   std::string path = PathOf(name);
   const bool made = mkdir(path.c_str(), 0777) == 0;

@@ -72,6 +72,8 @@ class Folder {
 
   /// Made if it is not there.
   [[nodiscard]] Folder Subfolder(std::string_view name) const;
+  /// Whether new files can be made in it, as far as the rights on it tell.
+  [[nodiscard]] bool TakesNewFiles() const;
   /// The system's path of a file, whether it exists or not.
   [[nodiscard]] std::string PathOf(std::string_view name) const;
 

@@ -21,11 +21,16 @@ std::string WithoutCommand(std::string_view said) {
   return reason;
 }
 
-// The text between the first two double quotes: the printer's name in the print system's answers.
+// The printer's name in the print system's answers: between double quotes, or between French ones.
 std::string PrinterNamed(std::string_view text) {
-  const std::size_t open = text.find('"');
-  const std::size_t close = open == std::string_view::npos ? open : text.find('"', open + 1);
-  return close == std::string_view::npos ? "" : std::string(text.substr(open + 1, close - open - 1));
+  for (const auto& [opening, closing] : {std::pair{"\"", "\""}, std::pair{"« ", " »"}}) {  // UTF-8
+    const std::size_t open = text.find(opening);
+    if (open == std::string_view::npos) continue;
+    const std::size_t start = open + std::string_view(opening).size();
+    const std::size_t close = text.find(closing, start);
+    if (close != std::string_view::npos) return std::string(text.substr(start, close - start));
+  }
+  return "";
 }
 
 // The printout, in as few characters as tell it apart from the others: its time, and its number within the same
@@ -42,22 +47,26 @@ std::string ShortName(std::string_view job) {
 }  // namespace
 
 std::string RefusalInFrench(std::string_view reason) {
-  const std::string words = WithoutCommand(reason);
+  std::string words = WithoutCommand(reason);
+  // The screen has no typographic apostrophe.
+  for (std::size_t at = 0; (at = words.find("’", at)) != std::string::npos;) words.replace(at, 3, "'");  // UTF-8
   const std::string lower = [&] {
     std::string text = words;
     for (char& c : text) c = Lower(c);
     return text;
   }();
   const std::string printer = PrinterNamed(words);
-  if (Contains(lower, "is not accepting jobs")) {
+  // In English, or in French when the print system speaks it.
+  if (Contains(lower, "is not accepting jobs") || Contains(lower, "n'accepte pas de t")) {
     return printer.empty() ? "L'imprimante n'accepte plus de documents"
                            : "L'imprimante " + printer + " n'accepte plus de documents";
   }
-  if (Contains(lower, "printer or class does not exist") ||
+  if (Contains(lower, "printer or class does not exist") || Contains(lower, "ou la classe n'existe pas") ||
       (Contains(lower, "not found") && Contains(lower, "destination"))) {
     return printer.empty() ? "Cette imprimante n'existe pas" : "L'imprimante " + printer + " n'existe pas";
   }
-  if (Contains(lower, "no default destination") || Contains(lower, "no system default destination")) {
+  if (Contains(lower, "no default destination") || Contains(lower, "no system default destination") ||
+      Contains(lower, "pas de destination par d")) {
     return "Pas d'imprimante par défaut";  // UTF-8
   }
   if (Contains(lower, "scheduler not responding") || Contains(lower, "unable to connect to server") ||
@@ -126,8 +135,8 @@ void Printer::Send(const Paper& paper) {
   try {
     jobs.Overwrite(name, text);
   } catch (const RunFailure& failure) {
-    // The teacher looks for the file in its folder.
-    throw RunFailure("impressions/" + name, failure.Cause());
+    // The teacher looks for the file in its folder, or for the folder where no file can be made.
+    throw RunFailure(jobs.TakesNewFiles() ? "impressions/" + name : "impressions", failure.Cause());
   }
   host_.Spool(jobs.PathOf(name));
 }

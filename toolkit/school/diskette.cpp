@@ -1,5 +1,6 @@
 #include "toolkit/school/diskette.h"
 
+#include "toolkit/school/names.h"
 #include "toolkit/school/notice.h"
 #include "toolkit/widgets/editor.h"
 
@@ -11,7 +12,7 @@ std::string AskName(Machine& m) {
   m.screen.Print({3, 3}, "STOCKER TES RESULTATS SUR TA DISQUETTE");
   m.screen.Print({6, 3}, {kWhite}, "Ecris ton nom.  (ENTER=Retour)");
   m.screen.MoveTo({8, 3});
-  return Upper(ReadLine(m));
+  return PupilName(ReadLine(m));
 }
 
 }  // namespace

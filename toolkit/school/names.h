@@ -1,8 +1,10 @@
 // Which pupils' names, codes and titles can be kept in a file, and how a refusal is explained.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,17 @@ std::string PupilName(std::string_view typed);
 
 /// Whether a name kept in a file is that pupil's. A name kept with a small accented letter, "ZOé", is still known.
 bool IsSamePupil(std::string_view kept, std::string_view name);
+
+/// The place of the first kept pupil of that name, under any spelling that `IsSamePupil` takes. `name_of` gives a
+/// kept element's name.
+template <typename Range, typename Name = std::identity>
+std::optional<int> PlaceOfPupil(const Range& kept, std::string_view name, Name name_of = {}) {
+  const auto found =
+      std::ranges::find_if(kept, [&](const auto& pupil) { return IsSamePupil(std::invoke(name_of, pupil), name); });
+  return found == std::ranges::end(kept)
+             ? std::nullopt
+             : std::optional(Count(std::ranges::subrange(std::ranges::begin(kept), found)));
+}
 
 /// Whether a text comes back from a file as it was typed: not empty, with no leading blank, comma, double
 /// quote or control character.
@@ -50,7 +63,7 @@ bool AcceptTitle(Machine& m, const Notices& notices, std::string_view title, con
 template <typename Card, typename Load>
 Card NewcomersCard(const Folder& files, const std::string& file, std::string_view name, Card blank, Load load) {
   try {
-    return ItemReader(file, files.ReadBytes(file)).String() == name ? load() : blank;
+    return IsSamePupil(ItemReader(file, files.ReadBytes(file)).String(), name) ? load() : blank;
   } catch (const RunFailure&) {
     return blank;
   }

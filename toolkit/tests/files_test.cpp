@@ -276,6 +276,8 @@ TEST(Printer, SaysARefusalInFrenchAndWhole) {
               "lp: Destination \"Bureau\" is not accepting jobs.",
               "L'imprimante Bureau n'accepte plus de documents (document de 02:02:34)",
               "L'imprimante Bureau n'accepte plus de documents (lp: Destination \"Bureau\" is not accepting jobs.)"},
+          Case{"lp : La destination \u00ab Bureau \u00bb n\u2019accepte pas de t\u00e2che.",
+               "L'imprimante Bureau n'accepte plus de documents (document de 02:02:34)", nullptr},
           Case{"lp: The printer or class does not exist.", "Cette imprimante n'existe pas (document de 02:02:34)",
                "Cette imprimante n'existe pas (lp: The printer or class does not exist.)"},
           Case{"lp: Error - no default destination available.",
