@@ -46,11 +46,9 @@ bool ConfirmStop(Machine& m) {
   const Display saved = m.screen.Copy();
   ShowPage(m, {Cleared{{kYellow, kBlue}}, Ink{kYellow, kRed}, Block{10, 22}, " Es-tu sûr de vouloir arrêter ? "_cp,
                "    1 = O U I     2 = N O N     "});
-  // On a French keyboard the key of 1 gives « & »: the digit row counts by the digits printed on it.
-  char answer = 0;
-  while (answer != '1' && answer != '2') answer = m.keyboard.AsDigit(m.keyboard.Wait());
+  const Key answer = AwaitOneOf(m, {KeyOf('1'), KeyOf('2')});
   m.screen.Restore(saved);
-  return answer == '1';
+  return answer == KeyOf('1');
 }
 
 }  // namespace preau::dictation

@@ -1,5 +1,6 @@
 #include "toolkit/platform/keyboard.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "toolkit/platform/font.h"
@@ -103,7 +104,8 @@ void Keyboard::ServeErrands() {
   if (line_ && host_.Now() >= line_->end) {
     line_.reset();
     if (!next_lines_.empty()) {
-      ShowLine(std::move(next_lines_.front()));
+      const Waiting& next = next_lines_.front();
+      ShowLine(next.count == 1 ? next.news.line : next.news.ForSeveral(next.count));
       next_lines_.pop_front();
     }
   }
@@ -112,7 +114,13 @@ void Keyboard::ServeErrands() {
 void Keyboard::Say(const PrintNews& news) {
   if (news.report) host_.ReportUtf8(*news.report);
   if (line_) {
-    next_lines_.push_back(news.line);
+    const auto same =
+        std::ranges::find(next_lines_, news.cause, [](const Waiting& waiting) { return waiting.news.cause; });
+    if (news.cause.empty() || same == next_lines_.end()) {
+      next_lines_.push_back({news});
+    } else {
+      ++same->count;
+    }
   } else {
     ShowLine(news.line);
   }

@@ -82,8 +82,13 @@ class Keyboard {
     Seconds end;
   };
   std::optional<Line> line_;
-  /// Lines that came while another was shown: each gets its full time, one after the other.
-  std::deque<std::string> next_lines_;
+  /// News that came while a line was shown: each gets its full time, one after the other, and news of the same
+  /// cause that wait together are said on one row, so that none is hidden and none holds the row for long.
+  struct Waiting {
+    PrintNews news;
+    int count = 1;
+  };
+  std::deque<Waiting> next_lines_;
   Display shown_;
 };
 

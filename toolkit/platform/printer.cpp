@@ -12,6 +12,30 @@ constexpr std::string_view kCopyFailed = "Copie d'écran impossible : "_cp;
 constexpr const char* kUnansweredReport =
     " : l'imprimante ne répond pas ; ce document n'est pas imprimé, il reste dans impressions";  // UTF-8
 
+// The row's width, for the error output has everything whole.
+constexpr int kRow = 78;
+
+// The screen has neither typographic quotes and dashes nor no-break spaces, which the print system's French has.
+std::string Plain(std::string_view utf8) {
+  constexpr std::pair<std::string_view, std::string_view> kPlain[] = {
+      {"\u00a0", " "},  {"\u202f", " "}, {"\u2019", "'"}, {"\u2018", "'"},   {"\u201c", "\""},
+      {"\u201d", "\""}, {"\u2013", "-"}, {"\u2014", "-"}, {"\u2026", "..."},
+  };
+  std::string text(utf8);
+  for (const auto& [fancy, plain] : kPlain) {
+    for (std::size_t at = 0; (at = text.find(fancy, at)) != std::string::npos; at += plain.size()) {
+      text.replace(at, fancy.size(), plain);
+    }
+  }
+  return text;
+}
+
+// Cut at a blank, with "...", to leave room for what follows it on the row.
+std::string Fitted(const std::string& text, int room) {
+  if (Length(text) <= room) return text;
+  return TrimmedRight(Wrap(text, std::max(room - 3, 1)).front()) + "...";
+}
+
 // lp names itself before its reason, in some languages with a blank before the colon, and may call it an error.
 std::string WithoutCommand(std::string_view said) {
   std::string reason = Trimmed(said);
@@ -47,9 +71,7 @@ std::string ShortName(std::string_view job) {
 }  // namespace
 
 std::string RefusalInFrench(std::string_view reason) {
-  std::string words = WithoutCommand(reason);
-  // The screen has no typographic apostrophe.
-  for (std::size_t at = 0; (at = words.find("’", at)) != std::string::npos;) words.replace(at, 3, "'");  // UTF-8
+  const std::string words = WithoutCommand(Plain(reason));
   const std::string lower = [&] {
     std::string text = words;
     for (char& c : text) c = Lower(c);
@@ -98,7 +120,8 @@ std::optional<PrintNews> Printer::CopyScreen(const Display& display) {
   try {
     Send(paper);
   } catch (const RunFailure& failure) {
-    return PrintNews{std::string(kCopyFailed) + failure.Cause(), ToUtf8(failure.what())};
+    const std::string line = std::string(kCopyFailed) + failure.Cause();
+    return PrintNews{line, ToUtf8(failure.what()), line};
   }
   return std::nullopt;
 }
@@ -106,22 +129,28 @@ std::optional<PrintNews> Printer::CopyScreen(const Display& display) {
 PrintNews Printer::Answered(const Errand& answer) {
   const std::string job = FromUtf8(answer.job);
   // The bottom row has room for the reason, cut if need be, and the printout; the error output has them whole.
-  constexpr int kRow = 78;
   if (answer.kind == Errand::Kind::JobUnanswered) {
     return {Left("L'imprimante ne répond pas : "_cp + job + " reste dans impressions.", kRow),
-            answer.job + kUnansweredReport};
+            answer.job + kUnansweredReport,
+            "L'imprimante ne répond pas ; les documents restent dans impressions"_cp};
   }
   const std::string refused = answer.job + " : l'imprimante refuse ce document";
-  if (Trimmed(answer.reason).empty())
-    return {"L'imprimante a refusé le document de "_cp + ShortName(job) + ".", refused};
-  const std::string which = " (document de " + ShortName(job) + ")";
   const std::string in_french = RefusalInFrench(answer.reason);
-  std::string said = FromUtf8(in_french);
-  if (Length(said) + Length(which) > kRow)
-    said = TrimmedRight(Wrap(said, kRow - Length(which) - 3).front()) + "...";
-  const bool translated = in_french != WithoutCommand(answer.reason);
-  return {Capitalised(said) + which,
-          refused + " : " + (translated ? in_french + " (" + answer.reason + ")" : answer.reason)};
+  if (in_french.empty()) {
+    const std::string whole = Trimmed(answer.reason).empty() ? refused : refused + " : " + answer.reason;
+    return {"L'imprimante a refusé le document de "_cp + ShortName(job) + ".", whole,
+            "Documents refusés par l'imprimante"_cp};
+  }
+  const std::string which = " (document de " + ShortName(job) + ")";
+  const std::string said = Capitalised(FromUtf8(in_french));
+  const bool translated = in_french != WithoutCommand(Plain(answer.reason));
+  return {Fitted(said, kRow - Length(which)) + which,
+          refused + " : " + (translated ? in_french + " (" + answer.reason + ")" : answer.reason), said};
+}
+
+std::string PrintNews::ForSeveral(int count) const {
+  const std::string how_many = " (" + std::to_string(count) + " documents)";
+  return Fitted(cause, kRow - Length(how_many)) + how_many;
 }
 
 void Printer::Send(const Paper& paper) {

@@ -23,6 +23,11 @@ struct PrintNews {
   /// For the error output, in UTF-8, since the print system's words may hold any character; nothing when there
   /// was just nothing to print.
   std::optional<std::string> report;
+  /// The line without what names the printout: news of the same cause that come together are said on one row.
+  std::string cause{};
+
+  /// That row, for so many printouts.
+  [[nodiscard]] std::string ForSeveral(int count) const;
 };
 
 /// The print system's usual refusals in French, with the printer's name; any other in its own words, without lp's

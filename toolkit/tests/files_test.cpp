@@ -276,13 +276,15 @@ TEST(Printer, SaysARefusalInFrenchAndWhole) {
               "lp: Destination \"Bureau\" is not accepting jobs.",
               "L'imprimante Bureau n'accepte plus de documents (document de 02:02:34)",
               "L'imprimante Bureau n'accepte plus de documents (lp: Destination \"Bureau\" is not accepting jobs.)"},
-          Case{"lp : La destination \u00ab Bureau \u00bb n\u2019accepte pas de t\u00e2che.",
+          // As lp says it in French, with no-break spaces.
+          Case{"lp\u00a0: La destination \u00ab\u00a0Bureau\u00a0\u00bb n\u2019accepte pas de t\u00e2che.",
                "L'imprimante Bureau n'accepte plus de documents (document de 02:02:34)", nullptr},
+          Case{"lp:", "L'imprimante a refusé le document de 02:02:34."_cp, "lp:"},
           Case{"lp: The printer or class does not exist.", "Cette imprimante n'existe pas (document de 02:02:34)",
                "Cette imprimante n'existe pas (lp: The printer or class does not exist.)"},
           Case{"lp: Error - no default destination available.",
                "Pas d'imprimante par défaut (document de 02:02:34)"_cp, nullptr},
-          Case{"lp : plus de papier \u2013 bac 2", "Plus de papier ? bac 2 (document de 02:02:34)",
+          Case{"lp : plus de papier \u2013 bac 2", "Plus de papier - bac 2 (document de 02:02:34)",
                "lp : plus de papier \u2013 bac 2"},
           Case{"lp: une raison bien trop longue pour la ligne du bas, qui a 78 colonnes en tout et pas une de plus",
                "Une raison bien trop longue pour la ligne du bas,... (document de 02:02:34)", nullptr},
@@ -301,7 +303,8 @@ TEST(Printer, SaysARefusalInFrenchAndWhole) {
             "A (document de 02:02:34 n° 2)"_cp);
 }
 
-// Answers that come together are said one after the other, each for its full time and with its beep.
+// Answers that come together are said one after the other, each for its full time and with its beep; those of the
+// same cause that wait together are said on one row.
 TEST(Printer, SaysEachOfSeveralAnswersInTurn) {
   const ClassFolder folder;
   Player player(ProgramOf([](Machine& m) {
@@ -313,8 +316,7 @@ TEST(Printer, SaysEachOfSeveralAnswersInTurn) {
                 }),
                 folder.Path(), {.printer = HostOptions::Printer::Refuses, .printer_reason = "plus de papier"});
   player.Press(Key::Space);
-  const std::vector<std::string> jobs = {"(document de 09:00:00)", "(document de 09:00:00 n° 2)"_cp,
-                                         "(document de 09:00:00 n° 3)"_cp};
+  const std::vector<std::string> jobs = {"Plus de papier (document de 09:00:00)", "Plus de papier (2 documents)"};
   player.Wait(0.1s);
   for (const std::string& job : jobs) {
     SCOPED_TRACE(job);
@@ -323,7 +325,7 @@ TEST(Printer, SaysEachOfSeveralAnswersInTurn) {
     EXPECT_TRUE(TrimmedRight(player.Row(25)).ends_with(job)) << player.Row(25);
     player.Wait(0.2s);
   }
-  EXPECT_FALSE(player.Sees("plus de papier"));
+  EXPECT_FALSE(player.Sees("papier"));
   EXPECT_EQ(player.Log().failures.size(), 3);
 }
 

@@ -149,6 +149,27 @@ TEST(Editor, AFieldOfNumbersReadsTheDigitRowByTheKeysPlaces) {
   EXPECT_EQ(word, "éà"_cp);
 }
 
+// The key of 6 gives « - » without Shift: a field that takes a sign as well reads it as 6, and a choice of digits
+// reads the key of 1 as 1.
+TEST(Editor, AFieldOfSignedNumbersAndAChoiceOfDigitsReadTheDigitRowByPlace) {
+  int number = 0;
+  std::optional<Key> answer;
+  Player player(ProgramOf([&](Machine& m) {
+                  number = ReadNumber(m, -99, 99);
+                  answer = AwaitOneOf(m, {KeyOf('1'), KeyOf('2')});
+                }),
+                ".");
+  player.Type("-");
+  player.TypeOnFrenchDigitRow("6");
+  EXPECT_EQ(Trimmed(player.Row(1)), "-6");
+  player.Enter();
+  EXPECT_EQ(number, -6);
+  player.Type("&a");
+  EXPECT_FALSE(answer);
+  player.TypeOnFrenchDigitRow("1");
+  EXPECT_EQ(answer, KeyOf('1'));
+}
+
 TEST(BigWords, ShowForHalfASecondInsideTheScreenAndLeaveKeysWaiting) {
   std::optional<Key> kept;
   Player player(ProgramOf([&](Machine& m) {

@@ -35,13 +35,13 @@ bool Accepts(const EditorRules& rules, Key key) {
 }
 
 // A field that takes digits and no letter reads the digit row by the keys' places: on a French keyboard the key
-// of 4 gives « ' » without Shift.
+// of 4 gives « ' » without Shift, and the key of 6 a minus sign, which then comes from the keypad.
 Key ByPlace(Machine& m, const EditorRules& rules, Key key) {
   const bool numbers = Contains(rules.accepted, '0') && std::ranges::none_of(rules.accepted, [](char c) {
                          return IsCapital(c) || IsSmallLetter(c);
                        });
   const std::optional<char> digit = m.keyboard.DigitOfLastKey();
-  return numbers && digit && !Accepts(rules, key) ? KeyOf(*digit) : key;
+  return numbers && digit && !IsDigit(CharacterOf(key)) ? KeyOf(*digit) : key;
 }
 
 }  // namespace

@@ -21,6 +21,10 @@ Key AwaitOneOf(Machine& m, std::initializer_list<Key> keys) {
     const Key pressed = m.keyboard.Wait();
     const Key key = IsPrintable(pressed) ? KeyOf(Upper(CharacterOf(pressed))) : pressed;
     if (IndexOf(keys, key)) return key;
+    // On a French keyboard the key of 1 gives « & »: a digit asked for is read by the key's place.
+    if (const Key digit = KeyOf(m.keyboard.AsDigit(pressed)); IsDigit(CharacterOf(digit)) && IndexOf(keys, digit)) {
+      return digit;
+    }
   }
 }
 

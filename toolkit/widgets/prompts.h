@@ -29,6 +29,7 @@ inline void CONTINUE(Machine& m, Cell at, Ink ink) { AwaitPrompt(m, {at, ink}); 
 void PauseForKey(Machine& m, std::string_view text);
 
 /// Ignores every other key. A small letter counts as its capital, and is given back as that.
+/// A digit asked for is also read by the place of its key on the digit row.
 Key AwaitOneOf(Machine& m, std::initializer_list<Key> keys);
 
 /// Lets time pass. Keys pressed meanwhile stay waiting.
