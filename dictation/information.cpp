@@ -131,7 +131,7 @@ void ShowInformation(Machine& m) {
   const int back = Count(topics);
   for (int item = 0;; ++item) {
     ShowPage(m, {Cleared{{kYellow, kBlue}}, Cell{2, 3}, "INFORMATIONS"});
-    item = MenuSelect(m, {items, {6, 10}, {kBlack, kCyan}, kLightCyan}, item).ItemOr(back);
+    item = MenuSelect(m, {items, {6, 10}, {kBlack, kCyan}, kWhite}, item).ItemOr(back);
     if (item == back) return;
     ShowTopic(m, topics[item]);
   }

@@ -2,15 +2,17 @@
 
 namespace preau::reconstitution {
 
-Choice MenuSelect(Machine& m, const TextMenu& menu, Frame style, int selected) {
-  return UntilEnterOrEscape(selected, [&](int item) { return RunPanelMenu(m, menu, style, kYellow, item); });
+Choice MenuSelect(Machine& m, const TextMenu& menu, Frame style, int selected, Colour frame_colour) {
+  return UntilEnterOrEscape(selected, [&](int item) { return RunPanelMenu(m, menu, style, frame_colour, item); });
 }
 
 bool ConfirmStop(Machine& m) {
   enum StopItem { kNo, kYes };
   const Display before = m.screen.Copy();
   ShowPage(m, {Block{19, 50}, Ink{kBlue, kGrey}, " Es-tu sûr(e) de vouloir "_cp, "       abandonner?       "});
-  const Choice choice = MenuSelect(m, {{"      N  O  N      ", "      O  U  I      "}, {21, 53}, {kBlack, kGrey}});
+  // Yellow, the other menus' frame, hardly shows on grey.
+  const Choice choice = MenuSelect(m, {{"      N  O  N      ", "      O  U  I      "}, {21, 53}, {kBlack, kGrey}},
+                                   Frame::Double, kNo, kRed);
   m.screen.Restore(before);
   return choice.ItemOr(kNo) == kYes;
 }

@@ -31,7 +31,8 @@ inline constexpr Notices kNotices{
                 .prompt = {.at = {25, 1}, .ink = kPromptInk, .text = "Pour continuer, appuyez sur une touche."}}};
 
 /// The vertical menu, until Enter or Escape.
-Choice MenuSelect(Machine& m, const TextMenu& menu, Frame style = Frame::Double, int selected = 0);
+Choice MenuSelect(Machine& m, const TextMenu& menu, Frame style = Frame::Double, int selected = 0,
+                  Colour frame_colour = kYellow);
 
 /// Whether the pupil gives up. The screen is left as it was found.
 bool ConfirmStop(Machine& m);

@@ -56,7 +56,7 @@ void ShowRightAnswer(Machine& m, const Lines& lines, const Proposal& answer, int
 
   const Cell top = right_answers <= kStackHeight ? Cell{kStackFloor - right_answers, 42}
                                                  : Cell{kStackFloor + kStackHeight - right_answers, 53};
-  m.screen.Print(top, {kLightRed, kLightGreen}, " O  U  I ");
+  m.screen.Print(top, {kWhite, kLightGreen}, " O  U  I ");
 }
 
 void ShowWrongAnswer(Machine& m, const Lines& lines, std::string_view rule, int errors) {

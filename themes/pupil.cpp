@@ -39,7 +39,7 @@ bool RegisterPupil(Machine& m, Classroom& classroom, const std::string& name) {
   }
 
   constexpr Area kPanel{Cols{5, 35}, Rows{7, 13}};
-  ShowPage(m, {"  As-tu déjà joué à ce jeu ? "_cp, Blanked{kPanel, kPanelInk}, Framed{kPanel, {kLightRed, kCyan}}});
+  ShowPage(m, {"  As-tu déjà joué à ce jeu ? "_cp, Blanked{kPanel, kPanelInk}, Framed{kPanel, {kRed, kCyan}}});
   const Choice choice = SelectOrLeave(
       m,
       {.items = {"   O  U  I   ", "   N  O  N   "}, .first = {9, 10}, .ink = kPanelInk, .step = 2, .tags = true});

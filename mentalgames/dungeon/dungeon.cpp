@@ -50,7 +50,9 @@ Choice ChooseInDungeon(Machine& m) {
             Cell{3, 20}, " LES  OUBLIETTES  DU  PROFESSEUR  NOPI "});
   const Items items = {"      Règle  du  jeu       "_cp, "     Exemple  de  jeu      ",
                        "  Retour au menu précédent "_cp};
-  return MenuSelect(m, kMenuTitle, {.items = items, .origin = kMenuOrigin, .ink = kText});
+  // Reversed, brown hardly shows on the white of the selection: red does.
+  return MenuSelect(m, kMenuTitle, {.items = items, .origin = kMenuOrigin, .ink = kText}, kRules,
+                    Ink{kRed, kWhite});
 }
 
 }  // namespace

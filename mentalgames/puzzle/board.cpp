@@ -29,7 +29,7 @@ void DrawColumn(Machine& m, const Multiplication& puzzle, int column, bool highl
     m.screen.Print(PlaceOf(line, column).Down(1), {kWhite, background}, ruled ? "─"_cp : " ");
   }
   for (char digit = '0'; digit <= '9'; ++digit) {
-    const Ink ink{puzzle.WasTried(column, digit) ? kLightRed : kPanel.fg, kPanel.bg};
+    const Ink ink{puzzle.WasTried(column, digit) ? kRed : kPanel.fg, kPanel.bg};
     m.screen.Print(PanelPlaceOf(digit, column), ink, std::string{digit});
   }
   const char* const pointer = highlighted ? "↓"_cp : " ";

@@ -14,7 +14,7 @@ constexpr int kPointerRow = 6;
 int PanelColumn(const Player& player) { return static_cast<int>(player.Row(kPointerRow).find(U'↓'_cp)) + 1; }
 
 bool IsRed(const Player& player, int digit) {
-  return player.InkAt({kPointerRow + 1 + digit, PanelColumn(player)}).fg == kLightRed;
+  return player.InkAt({kPointerRow + 1 + digit, PanelColumn(player)}).fg == kRed;
 }
 
 int NumberOnRow(const Player& player, int row) {

@@ -42,7 +42,7 @@ void WaitUnlessSpace(Machine& m, Seconds length) {
 void ShowGroups(Machine& m, const Run& run, const Words& groups) {
   const int factor = run.Factor();
   const Area area{Cols{20 * factor, 40 * factor}, Rows{4, 3 + Count(groups)}};
-  EFFACE(m, area, {kLightMagenta, kBrown});
+  EFFACE(m, area, {kBlue, kBrown});
   for (int row = area.rows.top; row <= area.rows.bottom; ++row) m.screen.Print({row, area.cols.left}, "│→"_cp);
   for (int row = area.rows.top; const std::string& group : groups) {
     m.screen.Print({row++, 22 * factor}, {kYellow, kBrown}, group);

@@ -57,7 +57,7 @@ Outcome PlayMissingWords(Machine& m, Run& run) {
   for (const ProposedWord& word : step.words) menu.items.push_back(word.text);
   const Area list{Cols{1, 40}, Rows{1, Count(step.words) + 3}};
   ShowPage(m, {kBlankStep, Cell{21, 1}, kPlainInk, "    Choisis le mot qui convient.       ",
-               Blanked{list, kPanelInk}, Framed{list, {kLightRed, kCyan}}});
+               Blanked{list, kPanelInk}, Framed{list, {kRed, kCyan}}});
 
   int selected = kDoesNotKnow;
   for (const GappedSentence& sentence : step.sentences) {

@@ -37,7 +37,7 @@ void Explain(Machine& m, const WordPair& pair) {
   ShowPage(m, {Blanked{kNote, kNoteInk}, Framed{kNote, kNoteInk}});
   for (int line = 0; line < Count(pair.lines); ++line) m.screen.Print(kFirstLine.Down(line), pair.lines[line]);
   for (const auto& [text, at] : pair.marks) {
-    m.screen.Print(kFirstLine.Down(at.row - 1).Right(at.col - 1), {kYellow, kGrey}, text);
+    m.screen.Print(kFirstLine.Down(at.row - 1).Right(at.col - 1), {kRed, kGrey}, text);
   }
 }
 

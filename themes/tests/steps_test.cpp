@@ -139,7 +139,7 @@ TEST_F(Steps, APairStaysUntilItIsAnsweredRight) {
   player.Enter("b");
   player.Press({Escape, Enter, Enter});
   EXPECT_TRUE(ShowsAt(player, {19, 2}, "\"Un nid\", ni grand ni petit."));
-  EXPECT_EQ(player.InkAt({19, 6}).fg, kYellow);
+  EXPECT_EQ(player.InkAt({19, 6}).fg, kRed);
   EXPECT_EQ(Gauge(), 78);
 }
 
