@@ -32,10 +32,10 @@ void ShowLine(Machine& m, const WordLine& line) {
                Framed{{Cols{36, 44}, Rows{3, 5}}, kCyanInk, Frame::Double}});
 }
 
-/// The keys of a position: a number, which letters may follow, as in « 3ème ». Up to its first digit the answer
-/// takes digits only, and reads the digit row by the keys' places, as a field of digits does. So it goes on until a
-/// digit is typed as one, with Shift or on the keypad: from then on, the key of 7 gives the « è » of « ème » on a
-/// French keyboard.
+/// The keys of a position: a number, which letters may follow, as in « 3ème ». Before its first digit the answer
+/// takes digits only. The digit row gives the digits printed on its keys, as in a field of digits, until the pupil
+/// types a digit as itself, with Shift or on the keypad; from then on it gives its own characters, so that « 3ème »
+/// typed with Shift on a French keyboard keeps the « è » of the key of 7.
 class PositionKeys {
  public:
   explicit PositionKeys(Machine& m) : m_(&m) {}
@@ -43,7 +43,7 @@ class PositionKeys {
   Key operator()() {
     while (true) {
       const Key key = m_->keyboard.Wait(kAnswer.stir);
-      if (key == Key::Backspace || key == Key::Left || key == Key::Delete) {
+      if (key == Key::Backspace || (kAnswer.left_erases && (key == Key::Left || key == Key::Delete))) {
         if (!typed_.empty()) typed_.pop_back();
         return key;
       }
