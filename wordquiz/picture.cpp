@@ -18,7 +18,9 @@ void AskNumber(Machine& m, Play& play, const PictureQuestion& question) {
   while (true) {
     m.screen.Print(kField, {kYellow}, Blanks(8));
     m.screen.MoveTo(kField);
-    const int number = ReadNumber(m, INT16_MIN, INT16_MAX);
+    // An answer is a count, which takes no sign unless the theme's answer has one: on a French keyboard the key of
+    // 6 gives « - » without Shift.
+    const int number = ReadNumber(m, question.answer < 0 ? INT16_MIN : 0, INT16_MAX);
     if (number == question.answer) {
       play.Add(10);
       return m.screen.Print({29, 1}, {kLightGreen}, "    C'est juste.         ");

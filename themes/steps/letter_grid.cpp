@@ -54,12 +54,14 @@ void AskLetter(Machine& m, Run& run, int word) {
   ShowPage(m, kQuestion);
 
   const Key key = m.keyboard.Wait();
+  // « 0 » is read by the key's place: a French keyboard gives « à » on it without Shift.
+  const bool gives_up = m.keyboard.AsDigit(key) == '0';
   WriteInCells(m, word, {kGrey, kBlue}, text);
   const bool right = key == KeyOf(text[letter - 1]);
   if (right) {
     ShowBigYes(m, kBigWord);
   } else {
-    if (key != KeyOf('0')) ShowBigNo(m, kBigWord, kRedInk);
+    if (!gives_up) ShowBigNo(m, kBigWord, kRedInk);
     CountError(m, run);
   }
   m.screen.Print(PlaceOf(word, letter), right ? kGreenInk : kRedInk, text.substr(letter - 1, 1));

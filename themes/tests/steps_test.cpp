@@ -168,17 +168,33 @@ TEST_F(Steps, APositionIsTypedOnAFrenchKeyboard) {
   EXPECT_EQ(Gauge(), 80);
 }
 
+// A pupil who types a position's digits with Shift on a French keyboard writes « ème » with the key of 7.
+TEST_F(Steps, APositionKeepsItsEndingOnAFrenchKeyboard) {
+  Player& player = Reach(7);
+  player.Press(Enter);
+  const std::string asked = std::to_string(Pupil().AskedPosition());
+  player.Type(asked);
+  player.TypeOnFrenchDigitRow("7");
+  player.Type("me");
+  EXPECT_TRUE(ShowsAt(player, {4, 39}, asked + "ème"_cp));
+  player.Press(Enter);
+  EXPECT_EQ(Gauge(), 80);
+}
+
+// Without Shift, a French keyboard gives « à » on the key of 0.
 TEST_F(Steps, AGridLetterMustBeTypedExactly) {
-  Player& player = Reach(8);
-  player.Enter();
-  EXPECT_TRUE(ShowsAt(player, {4, 1}, "│p│ │ │ │e│"_cp));
-  EXPECT_TRUE(Shows(player, "(0 si tu ne sais pas)"));
-  player.Press(KeyOf(Upper(Pupil().AskedLetter(1))));
-  EXPECT_TRUE(player.Glimpsed("█ █  █ █   █"_cp));
-  player.Type("0");
-  EXPECT_FALSE(player.Glimpsed("█"_cp));
-  EXPECT_TRUE(ShowsAt(player, {4, 1}, "│p│o│u│l│e│"_cp));
-  EXPECT_EQ(Gauge(), 78);
+  for (const bool french : {false, true}) {
+    Player& player = Reach(8);
+    player.Enter();
+    EXPECT_TRUE(ShowsAt(player, {4, 1}, "│p│ │ │ │e│"_cp));
+    EXPECT_TRUE(Shows(player, "(0 si tu ne sais pas)"));
+    player.Press(KeyOf(Upper(Pupil().AskedLetter(1))));
+    EXPECT_TRUE(player.Glimpsed("█ █  █ █   █"_cp));
+    french ? player.TypeOnFrenchDigitRow("0") : player.Type("0");
+    EXPECT_FALSE(player.Glimpsed("█"_cp)) << french;
+    EXPECT_TRUE(ShowsAt(player, {4, 1}, "│p│o│u│l│e│"_cp));
+    EXPECT_EQ(Gauge(), 78);
+  }
 }
 
 TEST_F(Steps, SixtyOneErrorsPassAndSixtyTwoDoNot) {

@@ -75,6 +75,20 @@ TEST_F(School, AStoppedThemeIsResumedAfterARestartAndBeatsTheRecord) {
   EXPECT_TRUE(RanCleanly(player));
 }
 
+// Without Shift, a French keyboard gives « & » and « - » on the keys of 1 and 6: a count takes no sign.
+TEST_F(School, APictureQuestionIsAnsweredOnAFrenchKeyboard) {
+  folder_.Write("minid.krv", "x,01Qui miaule ?/,01chat/,011/,000\nx,00,01OS/,00,020\nx,00,00,00,01116Pattes ?\n");
+  Player& player = Start();
+  OpenTheme(player, "lea");
+  player.Press({Right, Enter});
+  EXPECT_TRUE(Shows(player, "Pattes ? ( 0 si tu ne sais pas)"));
+  player.TypeOnFrenchDigitRow("16");
+  EXPECT_TRUE(ShowsAt(player, {28, 40}, "16 "));
+  player.Press(Enter);
+  EXPECT_TRUE(Shows(player, "C'est juste."));
+  EXPECT_TRUE(RanCleanly(player));
+}
+
 TEST_F(School, PointsAreWrittenAsFrenchCountsThem) {
   // Each pupil stops the theme on 10 points, takes it up with other points, and stops again or finishes it.
   const struct {
