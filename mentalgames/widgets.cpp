@@ -20,19 +20,10 @@ constexpr auto kSmallDigits = std::to_array<GlyphStrokes>({
 
 }  // namespace
 
-Choice MenuSelect(Machine& m, std::string_view title, TextMenu menu, int selected, std::optional<Ink> selection) {
+Choice MenuSelect(Machine& m, std::string_view title, TextMenu menu, int selected) {
   menu.keys.polling.dropped_on_entry = 1;
   DrawTitledFrame(m, menu, title, (Length(menu.items.front()) - Length(title)) / 2);
-  if (!selection) return UntilEnterOrEscape(selected, [&](int item) { return RunTextMenu(m, menu, item); });
-  const auto paint = [&](int item, bool highlighted) {
-    const std::string tag = menu.tags ? std::string{' ', static_cast<char>('A' + item), '>', ' '} : "";
-    m.screen.Print(menu.origin.Down(menu.step * (item + 1)), highlighted ? *selection : menu.ink,
-                   tag + menu.items[item]);
-  };
-  return UntilEnterOrEscape(selected, [&](int item) {
-    for (int other = 0; other < Count(menu.items); ++other) paint(other, false);
-    return RunMenu(m, menu.keys, menu.items, item, paint);
-  });
+  return UntilEnterOrEscape(selected, [&](int item) { return RunTextMenu(m, menu, item); });
 }
 
 void DrawDigitGlyph(Machine& m, char character, Point at, GlyphStyle style) {

@@ -1,7 +1,6 @@
 // The press-a-key line, the menu and the drawn digits that the three games share.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "toolkit/widgets/glyphs.h"
@@ -16,9 +15,8 @@ inline constexpr std::string_view kShortPrompt = "Une touche pour continuer.";
 
 inline void PressAnyKey(Machine& m, Cell at, Ink ink) { CONTINUE(m, at, ink); }
 
-/// The menu in its titled frame, until Enter or Escape. Its selection shows in reversed colours, or in `selection`.
-Choice MenuSelect(Machine& m, std::string_view title, TextMenu menu, int selected = 0,
-                  std::optional<Ink> selection = std::nullopt);
+/// The menu in its titled frame, until Enter or Escape.
+Choice MenuSelect(Machine& m, std::string_view title, TextMenu menu, int selected = 0);
 
 /// Draws a digit, ':' or 'x' in a cell of 7 by 7 units. Any other character only clears the cell.
 void DrawDigitGlyph(Machine& m, char character, Point at, GlyphStyle style);

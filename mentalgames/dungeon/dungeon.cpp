@@ -51,8 +51,8 @@ Choice ChooseInDungeon(Machine& m) {
   const Items items = {"      Règle  du  jeu       "_cp, "     Exemple  de  jeu      ",
                        "  Retour au menu précédent "_cp};
   // Reversed, brown hardly shows on the white of the selection: red does.
-  return MenuSelect(m, kMenuTitle, {.items = items, .origin = kMenuOrigin, .ink = kText}, kRules,
-                    Ink{kRed, kWhite});
+  return MenuSelect(m, kMenuTitle,
+                    {.items = items, .origin = kMenuOrigin, .ink = kText, .selection = Ink{kRed, kWhite}}, kRules);
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ Choice RunMenu(Machine& m, const MenuKeys& keys, const Items& items, int selecte
 Choice RunTextMenu(Machine& m, const TextMenu& menu, int selected) {
   const auto paint = [&](int item, bool highlighted) {
     const std::string tag = menu.tags ? std::string{' ', static_cast<char>('A' + item), '>', ' '} : "";
-    m.screen.Print(menu.origin.Down(menu.step * (item + 1)), highlighted ? menu.ink.Reversed() : menu.ink,
-                   tag + menu.items[item]);
+    m.screen.Print(menu.origin.Down(menu.step * (item + 1)),
+                   highlighted ? menu.selection.value_or(menu.ink.Reversed()) : menu.ink, tag + menu.items[item]);
   };
   for (int item = 0; item < Count(menu.items); ++item) paint(item, false);
   return RunMenu(m, menu.keys, menu.items, selected, paint);

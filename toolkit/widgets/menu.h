@@ -47,6 +47,8 @@ struct TextMenu {
   /// " A> " before the first item, and so on.
   bool tags = true;
   MenuKeys keys{};
+  /// The selected item's colours, when they are not `ink` reversed.
+  std::optional<Ink> selection{};
 };
 
 /// Draws the items, with no frame, and runs the key loop.
