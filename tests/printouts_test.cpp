@@ -15,6 +15,9 @@ constexpr std::array<std::string_view, 5> kOtherCauses = {" SERIE ABSENTE ", " T
 // printing, and the keys that follow are still read.
 TEST_P(EveryProgram, GoesOnWhenAPrintoutCannotBeSaved) {
   constexpr std::string_view kCause = "impressions est un fichier, pas un dossier";
+  // A printout's own notice, or the bottom row of a screen copy.
+  const std::string not_printed = "L'impression n'a pas pu se faire."_cp;
+  const std::string not_copied = "Copie d'écran impossible : "_cp + std::string(kCause);
   for (const Scenario& scenario : GetParam().scenarios) {
     const auto printing = FreshFolder();
     Play(*Start(*printing), scenario);
@@ -28,9 +31,10 @@ TEST_P(EveryProgram, GoesOnWhenAPrintoutCannotBeSaved) {
     bool told = false;
     for (const std::string& word : Split(scenario.keys)) {
       Play(*player, {word, ""});
-      told = told || player->Glimpsed(kCause) || player->Sees(kCause);
+      const auto shown = [&](std::string_view text) { return player->Glimpsed(text) || player->Sees(text); };
+      told = told || (shown(not_printed) && shown(kCause)) || shown(not_copied);
       for (const std::string_view other : kOtherCauses) {
-        EXPECT_FALSE(player->Glimpsed(other) || player->Sees(other)) << ToUtf8(other) << " after " << word;
+        EXPECT_FALSE(shown(other)) << ToUtf8(other) << " after " << word;
       }
     }
     EXPECT_TRUE(told);
