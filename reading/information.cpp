@@ -38,8 +38,9 @@ void Ideas(Machine& m, const Settings& s) {
                 "    - 8 exercices variés dont le niveau de difficulté croissant est géré"_cp,
                 "      par l'ordinateur.",
                 "",
+                // After two nouns the adjective takes the plural, whatever their counts.
                 "    - environ" + Number(sentences) + "phrase" + Plural(sentences) + " et" + Number(s.stories) +
-                    "texte" + Plural(s.stories) + " tout prêt"_cp + Plural(sentences + s.stories) + ".",
+                    "texte" + Plural(s.stories) + " tout prêts."_cp,
                 "",
                 "    - un utilitaire qui vous permet de créer vous-même vos séries"_cp,
                 "      de phrases et vos textes.",
@@ -238,7 +239,7 @@ void Limits(Machine& m, const Settings& s) {
                 "       > copiez votre disquette, sinon vous effaceriez les séries existantes."_cp,
                 "       > appelez sous un éditeur quelconque le fichier CATALOG.TAV"_cp,
                 "       > le premier nombre de ce fichier est 80.",
-                "       > remplacez 80 par 30 par exemple : vous aurez ainsi la place pour ",
+                "       > remplacez 80 par 30, par exemple : vous aurez ainsi la place pour ",
                 "         50 nouvelles séries après avoir effacé de la disquette les 50 séries"_cp,
                 "         que vous ne voulez pas garder.",
                 "",

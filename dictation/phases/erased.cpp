@@ -75,7 +75,7 @@ bool CanBeTyped(char character) {
 Outcome RewriteErasedWords(Machine& m, Run& run) {
   ClearBelowText(m, run.text);
   ShowPage(m, {kInstructions, Ink{kYellow},
-               " Relis bien le texte car je vais effacer certains mots que tu devras récrire."_cp, Ink{kGrey}});
+               " Relis bien le texte, car je vais effacer certains mots que tu devras récrire."_cp, Ink{kGrey}});
   PauseForKey(m);
   for (const ErasedWord& erased : run.text.erased) BlankErasedWord(m, erased, {kGrey});
   for (const ErasedWord& erased : run.text.erased) {

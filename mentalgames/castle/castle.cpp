@@ -45,7 +45,7 @@ constexpr auto kRulePages = std::to_array<PageItem>({
     Cell{13, 39}, kPointedAt, "1 2",
     kKeyLine,
 
-    Cell{20, 30}, kText, "correspond à l'opération ( 2 + 5 + 5 )"_cp,
+    Cell{20, 30}, kText, "correspond à l'opération ( 2 + 5 + 5 )."_cp,
     Cell{6, 5}, kPointedAt, "( 2 + 5 + 5 )",
     kKeyLine,
 

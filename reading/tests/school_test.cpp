@@ -83,7 +83,7 @@ TEST_F(School, CountsFromTheSettingsAgreeWithTheirNouns) {
       {"0,0,0,0,0,50,x,0\n",
        {},
        "Il y a déjà 0 élève inscrit."_cp,
-       {"environ 0 phrase et 0 texte tout prêt."_cp, "0 série contient 0 phrase indépendante les"_cp,
+       {"environ 0 phrase et 0 texte tout prêts."_cp, "0 série contient 0 phrase indépendante les"_cp,
         "0 texte raconte", "0 série est réservée"_cp, "en créer 80 pour"_cp}},
       {"0,1,1,1,1,50,x,0\n",
        {"LEA"},

@@ -34,7 +34,7 @@ void ShowGrid(Machine& m, const std::vector<GridWord>& grid) {
   }
   ShowPage(m,
            {Block{3, 40}, kGreenInk, "Dans cette grille, j'ai écrit"_cp + Number(Count(grid)) + "mots.",
-            "Regarde-les bien car je vais effacer", "leurs lettres sauf la première et"_cp, "la dernière."_cp, "",
+            "Regarde-les bien, car je vais effacer", "leurs lettres sauf la première et"_cp, "la dernière."_cp, "",
             "Tu devras retrouver quelques-unes", "de ces lettres que je tirerai ", "au hasard. Bonne chance !"});
 }
 

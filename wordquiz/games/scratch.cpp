@@ -53,7 +53,7 @@ std::optional<std::string> AskWord(Machine& m, int length) {
   constexpr Cell kField{22, 15};
   EraseKeyRow(m);
   ShowPage(m, {Cell{kKeyRow, 1}, Ink{kYellow}, Unended{"Pour annuler : "}, Ink{kLightRed}, Unended{"F1"},
-               Cell{20, 3}, Ink{kWhite}, "Ecris ta réponse puis tape sur ENTER"_cp, kField, Ink{kGreen},
+               Cell{20, 3}, Ink{kWhite}, "Ecris ta réponse puis tape sur ENTER."_cp, kField, Ink{kGreen},
                Repeat(kHidden, length), kField, Ink{kYellow}});
   m.draw.Box({{0, 300}, {314, 372}}, kLightMagenta);
   Answer answer = PRISEREP(m, Entry::Capitals);
