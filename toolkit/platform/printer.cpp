@@ -120,7 +120,8 @@ std::optional<PrintNews> Printer::CopyScreen(const Display& display) {
   try {
     Send(paper);
   } catch (const RunFailure& failure) {
-    const std::string line = std::string(kCopyFailed) + failure.Cause();
+    // What was not kept, and why: the line takes as many rows as it needs.
+    const std::string line = std::string(kCopyFailed) + failure.what();
     return PrintNews{line, ToUtf8(failure.what()), line};
   }
   return std::nullopt;

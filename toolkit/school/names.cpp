@@ -24,11 +24,12 @@ std::string Reason(NameFault fault) {
 bool AcceptFromPupil(Machine& m, const NoticeLook& look, std::optional<NameFault> fault) {
   if (!fault) return true;
   const bool clash = fault == NameFault::Reserved || fault == NameFault::Taken;
-  ShowWarning(m, look,
-              {"Je ne peux pas t'inscrire sous ce nom.", Reason(*fault),
-               clash ? "Choisis un nom qui commence autrement : mets par exemple l'initiale de ton nom de famille "
-                       "devant ton prénom."_cp
-                     : "Ecris ton nom avec des lettres seulement."});
+  ShowWarning(
+      m, look,
+      {"Je ne peux pas t'inscrire sous ce nom.", Reason(*fault),
+       clash ? "Choisis un nom qui commence autrement : mets, par exemple, l'initiale de ton nom de famille "
+               "devant ton prénom."_cp
+             : "Ecris ton nom avec des lettres seulement."});
   return false;
 }
 
