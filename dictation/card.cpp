@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "toolkit/platform/failure.h"
 #include "toolkit/platform/text.h"
+#include "toolkit/school/names.h"
 
 namespace preau::dictation {
 namespace {
@@ -21,6 +23,19 @@ bool PupilCard::HasDone(TextId text) const {
 }
 
 std::string CardFile(std::string_view name) { return FileBase(name) + ".MRF"; }
+
+std::string OutlivedSpelling(const Folder& files, const std::string& name) {
+  if (files.Exists(CardFile(name))) return name;
+  for (const std::string& file : files.List("*.MRF")) {
+    try {
+      std::string kept = ItemReader(file, files.ReadBytes(file)).String();
+      if (IsSamePupil(kept, name) && EqualIgnoringCase(CardFile(kept), file)) return kept;
+    } catch (const RunFailure&) {
+      // A card that cannot be read is nobody's.
+    }
+  }
+  return name;
+}
 
 PupilCard LoadPupilCard(Folder& files, const Pupil& pupil) {
   return files.Read(CardFile(pupil.file_base), [&](ItemReader& items) {

@@ -99,7 +99,9 @@ Next ReceivePupil(Machine& m, RegisterFile& school, const std::string& name) {
     card = LoadPupilCard(m.files, *known);
     card.pupil.name = Upper(known->name);
   } else if (AskIfNew(m)) {
-    card = NewcomersCard(m.files, CardFile(name), name, card, [&] { return LoadPupilCard(m.files, card.pupil); });
+    const std::string kept = OutlivedSpelling(m.files, name);
+    card.pupil = {FileBase(kept), kept};
+    card = NewcomersCard(m.files, CardFile(kept), kept, card, [&] { return LoadPupilCard(m.files, card.pupil); });
   } else {
     return Next::NameScreen;
   }

@@ -2,6 +2,7 @@
 
 #include "toolkit/platform/failure.h"
 #include "toolkit/platform/text.h"
+#include "toolkit/school/names.h"
 
 namespace preau::numeration {
 namespace {
@@ -18,6 +19,19 @@ ResultRecord ReadResult(ItemReader& items) {
 }  // namespace
 
 std::string CardFile(std::string_view pupil) { return Left(pupil, 8) + ".dxl"; }
+
+std::string OutlivedSpelling(const Folder& files, const std::string& name) {
+  if (files.Exists(CardFile(name))) return name;
+  for (const std::string& file : files.List("*.dxl")) {
+    try {
+      std::string kept = ItemReader(file, files.ReadBytes(file)).String();
+      if (IsSamePupil(kept, name) && EqualIgnoringCase(CardFile(kept), file)) return kept;
+    } catch (const RunFailure&) {
+      // A card that cannot be read is nobody's.
+    }
+  }
+  return name;
+}
 
 PupilCard LoadPupilCard(Folder& files, const std::string& pupil) {
   return files.Read(CardFile(pupil), [&](ItemReader& items) {

@@ -18,7 +18,8 @@ void RefuseOneTooMany(Machine& m) {
                Framed{{Cols{20, 60}, Rows{9, 13}}, {kWhite}}, kKeyLine});
 }
 
-std::optional<Visit> RegisterPupil(Machine& m, Classroom& classroom, const std::string& name) {
+std::optional<Visit> RegisterPupil(Machine& m, Classroom& classroom, const std::string& typed) {
+  const std::string name = OutlivedSpelling(m.files, typed);
   if (Count(classroom.pupils) >= kMostPupils) {
     RefuseOneTooMany(m);
     return std::nullopt;

@@ -1,7 +1,9 @@
 #include "reading/card.h"
 
 #include "reading/classroom.h"
+#include "toolkit/platform/failure.h"
 #include "toolkit/platform/text.h"
+#include "toolkit/school/names.h"
 
 namespace preau::reading {
 namespace {
@@ -19,6 +21,19 @@ Result ReadResult(ItemReader& items) {
 }  // namespace
 
 std::string CardFile(std::string_view pupil) { return Left(pupil, 8) + ".TVN"; }
+
+std::string OutlivedSpelling(const Folder& files, const std::string& name) {
+  if (files.Exists(CardFile(name))) return name;
+  for (const std::string& file : files.List("*.TVN")) {
+    try {
+      std::string kept = ItemReader(file, files.ReadBytes(file)).String();
+      if (IsSamePupil(kept, name) && EqualIgnoringCase(CardFile(kept), file)) return kept;
+    } catch (const RunFailure&) {
+      // A card that cannot be read is nobody's.
+    }
+  }
+  return name;
+}
 
 Card LoadPupilCard(Folder& files, const std::string& pupil) {
   return files.Read(CardFile(pupil), [&](ItemReader& items) {

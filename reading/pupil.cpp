@@ -22,7 +22,8 @@ std::string EnterPupilName(Machine& m) {
   return PupilName(ReadLine(m, kLongestName));
 }
 
-std::optional<Card> RegisterPupil(Machine& m, Classroom& classroom, const std::string& name) {
+std::optional<Card> RegisterPupil(Machine& m, Classroom& classroom, const std::string& typed) {
+  const std::string name = OutlivedSpelling(m.files, typed);
   if (!AcceptPupilName(m, kNotices, name, {CardFile, OwnFiles(), classroom.pupils})) return std::nullopt;
   if (const int limit = classroom.settings.pupil_limit; Count(classroom.pupils) >= limit) {
     m.speaker.Beep();

@@ -65,6 +65,17 @@ TEST_F(School, ANewPupilIsRegisteredOnceATextIsChosen) {
   EXPECT_TRUE(Shows(LogIn("marie-lou"), "Je te connais."));
 }
 
+TEST_F(School, ACardThatOutlivedTheListUnderAnAccentGoesBackToItsPupil) {
+  // ZOé was registered before names lost their accents; then the list lost her.
+  const Pupil zoe{"ZOé"_cp, "ZOé"_cp};
+  folder_.Files().Overwrite(CardFile(zoe.name),
+                            CardItems({zoe, {{{Level::Ce, 2}, "Le chat", true, "0 faute"}}}).Bytes());
+  Join("Zoé"_cp);
+  EXPECT_EQ(Listed(), Names{zoe.file_base});
+  EXPECT_EQ(Count(CardOf(zoe.name).records), 2);
+  EXPECT_FALSE(folder_.Files().Exists("ZOE.MRF"));
+}
+
 TEST_F(School, NamesThatCannotBeKeptAndAFullClassAreRefused) {
   Enrol({"ALEXANDRE"});
   for (const char* const name : {"alexandra", "../x", "a\"b", "j.p"})

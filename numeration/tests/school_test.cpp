@@ -190,17 +190,20 @@ TEST_F(School, DamagedSettingsCostNoPupil) {
 
 TEST_F(School, AfterADamagedListAPupilFindsHerOwnResultsAndNobodyElses) {
   const ResultRecord result{"01-02-2026", Exercise::Figures, 5, {7, 9}};
-  for (const char* const name : {"LEA", "ALEXANDRE"}) SavePupilCard(folder_.Files(), {name, {result}});
+  // ZOé was registered before names lost their accents.
+  for (const std::string name : {"LEA", "ALEXANDRE", "ZOé"_cp}) SavePupilCard(folder_.Files(), {name, {result}});
   const std::string alexandre = folder_.Read("ALEXANDR.dxl");
   folder_.Write("nomelev.dxl", "2\nLEA\n");
   Player& player = Start();
   player.Press(Space);
-  for (const char* const name : {"lea", "alexandra"}) {
+  for (const std::string name : {"lea", "alexandra", "zoé"_cp}) {
     LogIn(player, name);
     player.Press(Escape);
   }
   EXPECT_EQ(Count(CardOf("LEA").results), 1);
   EXPECT_TRUE(CardOf("ALEXANDRA").results.empty());
+  EXPECT_EQ(Count(CardOf("ZOé"_cp).results), 1);
+  EXPECT_EQ(folder_.Read("nomelev.dxl"), " 3 \n\"LEA\"\n\"ALEXANDRA\"\n\"ZOé\"\n"_cp);
   EXPECT_EQ(folder_.Read("ALEXANDR.dxl.abime"), alexandre);
 }
 

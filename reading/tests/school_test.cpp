@@ -125,18 +125,22 @@ TEST_F(School, CountsFromTheSettingsAgreeWithTheirNouns) {
 }
 
 TEST_F(School, ACardThatOutlivedTheListGoesBackToItsPupilAlone) {
-  Enrol({"LEA", "ALEXANDRE"}, 7);
+  // ZOé was registered before names lost their accents.
+  Enrol({"LEA", "ALEXANDRE", "ZOé"_cp}, 7);
   folder_.Write("nomelev.TAV", "2\n");
   Player& player = Start();
   player.Press(Space);
   OpenFirstSeries(player);
-  for (const char* const name : {"lea", "alexandra"}) {
+  for (const std::string name : {"lea", "alexandra", "zoé"_cp}) {
     player.Enter(name);
     player.Enter("b");
     player.Press(Escape);
   }
   EXPECT_EQ(CardOf("LEA").levels[0], 7);
   EXPECT_EQ(CardOf("ALEXANDRA").levels[0], 1);
+  EXPECT_EQ(CardOf("ZOé"_cp).levels[0], 7);
+  EXPECT_EQ(folder_.Read("nomelev.TAV"), " 3 \n\"LEA\"\n\"ALEXANDRA\"\n\"ZOé\"\n"_cp);
+  EXPECT_FALSE(folder_.Files().Exists("ZOE.TVN"));
   EXPECT_EQ(folder_.Files().List("*.abime"), (Words{"ALEXANDR.TVN.abime", "nomelev.TAV.abime"}));
 }
 

@@ -197,13 +197,17 @@ TEST_F(Pupil, DamagedSettingsDoNotCostThePupilList) {
 
 TEST_F(Pupil, ResultsComeBackWithAPupilWhomTheListHasLost) {
   SaveCard(folder_.Files(), "LEA.mzn", {"LEA", {{"T", true, 2}}});
+  // ZOé was registered before names lost their accents.
+  SaveCard(folder_.Files(), "ZOé.mzn"_cp, {"ZOé"_cp, {{"T", true, 2}}});
   folder_.Write("TOM.mzn", "TOM\n3\n");
-  for (const char* const name : {"lea", "tom"}) {
+  for (const std::string name : {"lea", "tom", "zoé"_cp}) {
     Start();
     Begin(name);
     player_->Press(Escape);
   }
   EXPECT_EQ(Count(LoadCard(folder_.Files(), "LEA.mzn").results), 2);
+  EXPECT_EQ(Count(LoadCard(folder_.Files(), "ZOé.mzn"_cp).results), 2);
+  EXPECT_FALSE(folder_.Files().Exists("ZOE.mzn"));
   EXPECT_EQ(Count(LoadCard(folder_.Files(), "TOM.mzn").results), 1);
   EXPECT_EQ(folder_.Read("TOM.mzn.abime"), "TOM\n3\n");
 }
