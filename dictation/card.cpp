@@ -24,19 +24,6 @@ bool PupilCard::HasDone(TextId text) const {
 
 std::string CardFile(std::string_view name) { return FileBase(name) + ".MRF"; }
 
-std::string OutlivedSpelling(const Folder& files, const std::string& name) {
-  if (files.Exists(CardFile(name))) return name;
-  for (const std::string& file : files.List("*.MRF")) {
-    try {
-      std::string kept = ItemReader(file, files.ReadBytes(file)).String();
-      if (IsSamePupil(kept, name) && EqualIgnoringCase(CardFile(kept), file)) return kept;
-    } catch (const RunFailure&) {
-      // A card that cannot be read is nobody's.
-    }
-  }
-  return name;
-}
-
 PupilCard LoadPupilCard(Folder& files, const Pupil& pupil) {
   return files.Read(CardFile(pupil.file_base), [&](ItemReader& items) {
     PupilCard card{{pupil.file_base, items.String()}};

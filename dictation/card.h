@@ -36,9 +36,6 @@ struct PupilCard {
 };
 
 std::string CardFile(std::string_view name);
-/// The name that a card of this pupil keeps, if one outlived its list under the spelling that the name had before
-/// accents were dropped ("ZOé" for ZOE); else `name`.
-std::string OutlivedSpelling(const Folder& files, const std::string& name);
 
 PupilCard LoadPupilCard(Folder& files, const Pupil& pupil);
 void SavePupilCard(Folder& files, const PupilCard& card);

@@ -99,7 +99,7 @@ Next ReceivePupil(Machine& m, RegisterFile& school, const std::string& name) {
     card = LoadPupilCard(m.files, *known);
     card.pupil.name = Upper(known->name);
   } else if (AskIfNew(m)) {
-    const std::string kept = OutlivedSpelling(m.files, name);
+    const std::string kept = OutlivedSpelling(m.files, "*.MRF", name, CardFile);
     card.pupil = {FileBase(kept), kept};
     card = NewcomersCard(m.files, CardFile(kept), kept, card, [&] { return LoadPupilCard(m.files, card.pupil); });
   } else {

@@ -20,19 +20,6 @@ ResultRecord ReadResult(ItemReader& items) {
 
 std::string CardFile(std::string_view pupil) { return Left(pupil, 8) + ".dxl"; }
 
-std::string OutlivedSpelling(const Folder& files, const std::string& name) {
-  if (files.Exists(CardFile(name))) return name;
-  for (const std::string& file : files.List("*.dxl")) {
-    try {
-      std::string kept = ItemReader(file, files.ReadBytes(file)).String();
-      if (IsSamePupil(kept, name) && EqualIgnoringCase(CardFile(kept), file)) return kept;
-    } catch (const RunFailure&) {
-      // A card that cannot be read is nobody's.
-    }
-  }
-  return name;
-}
-
 PupilCard LoadPupilCard(Folder& files, const std::string& pupil) {
   return files.Read(CardFile(pupil), [&](ItemReader& items) {
     // The name in the file is for whoever opens it. The card goes back where it came from, whatever that says.

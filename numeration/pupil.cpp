@@ -19,7 +19,7 @@ void RefuseOneTooMany(Machine& m) {
 }
 
 std::optional<Visit> RegisterPupil(Machine& m, Classroom& classroom, const std::string& typed) {
-  const std::string name = OutlivedSpelling(m.files, typed);
+  const std::string name = OutlivedSpelling(m.files, "*.dxl", typed, CardFile);
   if (Count(classroom.pupils) >= kMostPupils) {
     RefuseOneTooMany(m);
     return std::nullopt;

@@ -31,10 +31,6 @@ struct Card {
 /// Names that share their first eight characters would share this file.
 std::string CardFile(std::string_view pupil);
 
-/// The name that a card of this pupil keeps, if one outlived its list under the spelling that the name had before
-/// accents were dropped ("ZOé" for ZOE); else `name`.
-std::string OutlivedSpelling(const Folder& files, const std::string& name);
-
 Card LoadPupilCard(Folder& files, const std::string& pupil);
 void SavePupilCard(Folder& files, const Card& card);
 ItemWriter CardItems(const Card& card);

@@ -23,7 +23,7 @@ std::string EnterPupilName(Machine& m) {
 }
 
 std::optional<Card> RegisterPupil(Machine& m, Classroom& classroom, const std::string& typed) {
-  const std::string name = OutlivedSpelling(m.files, typed);
+  const std::string name = OutlivedSpelling(m.files, "*.TVN", typed, CardFile);
   if (!AcceptPupilName(m, kNotices, name, {CardFile, OwnFiles(), classroom.pupils})) return std::nullopt;
   if (const int limit = classroom.settings.pupil_limit; Count(classroom.pupils) >= limit) {
     m.speaker.Beep();

@@ -16,19 +16,6 @@ ResultRecord ReadResult(ItemReader& items) {
 
 std::string CardFile(std::string_view pupil) { return std::string(pupil).append(kCardExtension); }
 
-std::string OutlivedSpelling(const Folder& files, const std::string& name) {
-  if (files.Exists(CardFile(name))) return name;
-  for (const std::string& file : files.List(std::string("*").append(kCardExtension))) {
-    try {
-      std::string kept = ItemReader(file, files.ReadBytes(file)).String();
-      if (IsSamePupil(kept, name) && EqualIgnoringCase(CardFile(kept), file)) return kept;
-    } catch (const RunFailure&) {
-      // A card that cannot be read is nobody's.
-    }
-  }
-  return name;
-}
-
 Card LoadCard(Folder& files, std::string_view file) {
   return files.Read(file, [](ItemReader& items) {
     return Card{items.String(), items.List(0, INT16_MAX, ReadResult)};

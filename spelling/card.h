@@ -24,9 +24,6 @@ struct Card {
 };
 
 std::string CardFile(std::string_view pupil);
-/// The name that a card of this pupil keeps, if one outlived its list under the spelling that the name had before
-/// accents were dropped ("ZOé" for ZOE); else `name`.
-std::string OutlivedSpelling(const Folder& files, const std::string& name);
 
 Card LoadCard(Folder& files, std::string_view file);
 void SaveCard(Folder& files, std::string_view file, const Card& card);

@@ -78,7 +78,9 @@ void WorkInClass(Machine& m, Classroom& classroom) {
   const std::optional<int> kept = PlaceOfPupil(classroom.pupils, *name);
   const bool known = kept.has_value();
   // The results file is named after the name as the list keeps it.
-  const std::string pupil = known ? classroom.pupils[*kept] : OutlivedSpelling(m.files, *name);
+  const std::string pupil =
+      known ? classroom.pupils[*kept]
+            : OutlivedSpelling(m.files, std::string("*").append(kCardExtension), *name, CardFile);
   if (!known && !RegisterPupil(m, classroom, pupil)) return;
   Card card = LoadCard(m.files, CardFile(pupil));
   Work(m, classroom, pupil, [&](const ResultRecord& result) {

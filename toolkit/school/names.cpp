@@ -92,6 +92,20 @@ bool AcceptTitle(Machine& m, const Notices& notices, std::string_view title, con
   return AcceptFromTeacher(m, notices.teacher, FaultOf(title, naming));
 }
 
+std::string OutlivedSpelling(const Folder& files, std::string_view pattern, const std::string& name,
+                             const std::function<std::string(std::string_view)>& file_of) {
+  if (files.Exists(file_of(name))) return name;
+  for (const std::string& file : files.List(pattern)) {
+    try {
+      std::string kept = ItemReader(file, files.ReadBytes(file)).String();
+      if (IsSamePupil(kept, name) && EqualIgnoringCase(file_of(kept), file)) return kept;
+    } catch (const RunFailure&) {
+      // A card that cannot be read is nobody's.
+    }
+  }
+  return name;
+}
+
 std::vector<std::string> ReadNameList(Folder& files, std::string_view file, int most) {
   return files.Read(file, [&](ItemReader& items) { return items.Strings(items.Integer(0, most)); });
 }

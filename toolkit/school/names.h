@@ -69,6 +69,12 @@ Card NewcomersCard(const Folder& files, const std::string& file, std::string_vie
   }
 }
 
+/// The name that a card of this pupil keeps, if one outlived the pupils' list under the spelling that the name had
+/// before accents were dropped ("ZOé" for ZOE); else `name`. The cards are the files of the pattern that `file_of`
+/// names after their first item, the pupil's name.
+std::string OutlivedSpelling(const Folder& files, std::string_view pattern, const std::string& name,
+                             const std::function<std::string(std::string_view)>& file_of);
+
 /// A file that holds a count, then that many names.
 std::vector<std::string> ReadNameList(Folder& files, std::string_view file, int most);
 void SaveNameList(Folder& files, std::string_view file, const std::vector<std::string>& names);
