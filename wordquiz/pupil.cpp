@@ -16,7 +16,8 @@ std::string EnterPupilName(Machine& m) {
   while (true) {
     ShowPage(m, {Cleared{{kWhite}}, " Ecris ton nom.                                        (ENTER=retour )",
                  Unended{" "}});
-    std::string name = PupilName(ReadLine(m, kLongestName));
+    // « æ » becomes two letters: the name keeps its length all the same, as the diskette's file does.
+    std::string name = Left(PupilName(ReadLine(m, kLongestName)), kLongestName);
     if (name.empty() || AcceptPupilName(m, kNotices, name)) return name;
   }
 }
