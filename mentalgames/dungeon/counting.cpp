@@ -170,7 +170,7 @@ void PlayCountingMaze(Machine& m) {
     }
     if (game.bomb == Bomb::Exploded) return;
   }
-  ShowBombMessage(m, {kYellow, kLightMagenta},
+  ShowBombMessage(m, {kWhite, kLightMagenta},
                   {Cell{20, 3}, "  Bravo ! Tu as trouvé le premier jeu."_cp, Cell{23, 1},
                    "  Pour continuer, appuie sur une touche."});
   m.keyboard.Wait();
