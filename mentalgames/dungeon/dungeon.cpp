@@ -50,7 +50,7 @@ Choice ChooseInDungeon(Machine& m) {
             Cell{3, 20}, " LES  OUBLIETTES  DU  PROFESSEUR  NOPI "});
   const Items items = {"      Règle  du  jeu       "_cp, "     Exemple  de  jeu      ",
                        "  Retour au menu précédent "_cp};
-  // Reversed, brown hardly shows on the white of the selection: red does.
+  // Reversed, brown hardly shows on the grey of the selection: red does.
   return MenuSelect(m, kMenuTitle,
                     {.items = items, .origin = kMenuOrigin, .ink = kText, .selection = Ink{kRed, kWhite}}, kRules);
 }
