@@ -39,8 +39,10 @@ std::string Fitted(const std::string& text, int room) {
 // lp names itself before its reason, in some languages with a blank before the colon, and may call it an error.
 std::string WithoutCommand(std::string_view said) {
   std::string reason = Trimmed(said);
-  for (const std::string_view word : {"lp:", "lp :", "Error - ", "Erreur - "}) {
-    if (reason.starts_with(word)) reason = Trimmed(std::string_view(reason).substr(word.size()));
+  for (const std::string_view word : {"lp:", "lp :", "error - ", "erreur - "}) {
+    if (EqualIgnoringCase(std::string_view(reason).substr(0, word.size()), word)) {
+      reason = Trimmed(std::string_view(reason).substr(word.size()));
+    }
   }
   return reason;
 }
@@ -88,14 +90,16 @@ std::string RefusalInFrench(std::string_view reason) {
     return printer.empty() ? "Cette imprimante n'existe pas" : "L'imprimante " + printer + " n'existe pas";
   }
   if (Contains(lower, "no default destination") || Contains(lower, "no system default destination") ||
-      Contains(lower, "pas de destination par d")) {
+      Contains(lower, "aucune destination par d")) {
     return "Pas d'imprimante par défaut";  // UTF-8
   }
   if (Contains(lower, "scheduler not responding") || Contains(lower, "unable to connect to server") ||
-      Contains(lower, "connection refused")) {
+      Contains(lower, "connection refused") || Contains(lower, "ordonnanceur ne r") ||
+      Contains(lower, "impossible de se connecter au serveur")) {
     return "Le serveur d'impression ne répond pas";  // UTF-8
   }
-  if (Contains(lower, "forbidden") || Contains(lower, "not authorized") || Contains(lower, "unauthorized")) {
+  if (Contains(lower, "forbidden") || Contains(lower, "not authorized") || Contains(lower, "unauthorized") ||
+      Contains(lower, "interdit") || Contains(lower, "non autoris")) {
     return "Cet ordinateur n'a pas le droit d'imprimer sur cette imprimante";
   }
   return words;
@@ -122,7 +126,7 @@ std::optional<PrintNews> Printer::CopyScreen(const Display& display) {
   } catch (const RunFailure& failure) {
     // What was not kept, and why: the line takes as many rows as it needs.
     const std::string line = std::string(kCopyFailed) + failure.what();
-    return PrintNews{line, ToUtf8(failure.what()), line};
+    return PrintNews{line, ToUtf8(failure.what()), line, "fois", false};
   }
   return std::nullopt;
 }
@@ -132,15 +136,13 @@ PrintNews Printer::Answered(const Errand& answer) {
   // The bottom row has room for the reason, cut if need be, and the printout; the error output has them whole.
   if (answer.kind == Errand::Kind::JobUnanswered) {
     return {Left("L'imprimante ne répond pas : "_cp + job + " reste dans impressions.", kRow),
-            answer.job + kUnansweredReport,
-            "L'imprimante ne répond pas ; les documents restent dans impressions"_cp};
+            answer.job + kUnansweredReport, "L'imprimante ne répond pas : documents gardés dans impressions"_cp};
   }
   const std::string refused = answer.job + " : l'imprimante refuse ce document";
   const std::string in_french = RefusalInFrench(answer.reason);
   if (in_french.empty()) {
     const std::string whole = Trimmed(answer.reason).empty() ? refused : refused + " : " + answer.reason;
-    return {"L'imprimante a refusé le document de "_cp + ShortName(job) + ".", whole,
-            "Documents refusés par l'imprimante"_cp};
+    return {"L'imprimante a refusé le document de "_cp + ShortName(job) + ".", whole, "Refus de l'imprimante"};
   }
   const std::string which = " (document de " + ShortName(job) + ")";
   const std::string said = Capitalised(FromUtf8(in_french));
@@ -150,8 +152,8 @@ PrintNews Printer::Answered(const Errand& answer) {
 }
 
 std::string PrintNews::ForSeveral(int count) const {
-  const std::string how_many = " (" + std::to_string(count) + " documents)";
-  return Fitted(cause, kRow - Length(how_many)) + how_many;
+  const std::string how_many = " (" + std::to_string(count) + " " + std::string(counted) + ")";
+  return (on_one_row ? Fitted(cause, kRow - Length(how_many)) : cause) + how_many;
 }
 
 void Printer::Send(const Paper& paper) {

@@ -25,6 +25,10 @@ struct PrintNews {
   std::optional<std::string> report;
   /// The line without what names the printout: news of the same cause that come together are said on one row.
   std::string cause{};
+  /// What that row counts.
+  std::string_view counted = "documents";
+  /// A job's row fits in one; a copy's takes the rows it needs, like its line for one copy.
+  bool on_one_row = true;
 
   /// That row, for so many printouts.
   [[nodiscard]] std::string ForSeveral(int count) const;

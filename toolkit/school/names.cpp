@@ -94,14 +94,22 @@ bool AcceptTitle(Machine& m, const Notices& notices, std::string_view title, con
 
 std::string OutlivedSpelling(const Folder& files, std::string_view pattern, const std::string& name,
                              const std::function<std::string(std::string_view)>& file_of) {
-  if (files.Exists(file_of(name))) return name;
-  for (const std::string& file : files.List(pattern)) {
+  // A card's first item is its pupil's name; a card that cannot be read is nobody's.
+  const auto owner = [&](const std::string& file) -> std::optional<std::string> {
     try {
-      std::string kept = ItemReader(file, files.ReadBytes(file)).String();
-      if (IsSamePupil(kept, name) && EqualIgnoringCase(file_of(kept), file)) return kept;
+      return ItemReader(file, files.ReadBytes(file)).String();
     } catch (const RunFailure&) {
-      // A card that cannot be read is nobody's.
+      return std::nullopt;
     }
+  };
+  // The file named after the name may be another pupil's, whose name begins with the same letters.
+  if (const std::string own = file_of(name); files.Exists(own)) {
+    const std::optional<std::string> kept = owner(own);
+    if (!kept || IsSamePupil(*kept, name)) return name;
+  }
+  for (const std::string& file : files.List(pattern)) {
+    const std::optional<std::string> kept = owner(file);
+    if (kept && IsSamePupil(*kept, name) && EqualIgnoringCase(file_of(*kept), file)) return *kept;
   }
   return name;
 }

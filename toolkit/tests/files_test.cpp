@@ -301,6 +301,19 @@ TEST(Printer, SaysARefusalInFrenchAndWhole) {
   }
   EXPECT_EQ(Printer::Answered({Errand::Kind::JobRefused, "2026-12-30_02-02-34_2.txt", "a"}).line,
             "A (document de 02:02:34 n° 2)"_cp);
+  // The print system's own French, with its no-break spaces and small « erreur ».
+  constexpr const char* kNotRunning = "Le serveur d'impression ne r\u00e9pond pas";
+  constexpr const char* kForbidden = "Cet ordinateur n'a pas le droit d'imprimer sur cette imprimante";
+  for (const auto& [reason, said] : {
+           std::pair{"lp\u00a0: Interdit", kForbidden},
+           std::pair{"lp\u00a0: Non autoris\u00e9", kForbidden},
+           std::pair{"lp\u00a0: erreur - l'ordonnanceur ne r\u00e9pond pas.", kNotRunning},
+           std::pair{"lp\u00a0: impossible de se connecter au serveur.", kNotRunning},
+           std::pair{"lp\u00a0: erreur - aucune destination par d\u00e9faut disponible.",
+                     "Pas d'imprimante par d\u00e9faut"},
+       }) {
+    EXPECT_EQ(RefusalInFrench(reason), std::string(said)) << reason;
+  }
 }
 
 // Answers that come together are said one after the other, each for its full time and with its beep; those of the
@@ -327,6 +340,30 @@ TEST(Printer, SaysEachOfSeveralAnswersInTurn) {
   }
   EXPECT_FALSE(player.Sees("papier"));
   EXPECT_EQ(player.Log().failures.size(), 3);
+
+  // The row for several keeps what the teacher must know: where the printouts are, what is in the way.
+  for (const bool copies : {false, true}) {
+    ClassFolder other;
+    if (copies) other.Write("impressions", "");
+    Player second(ProgramOf([](Machine& m) {
+                    m.screen.Print({2, 3}, "fiche");
+                    m.keyboard.Wait();
+                    Paper paper;
+                    paper.PrintLine("fiche");
+                    for (int job = 0; job < 3; ++job) m.printer.Print(paper);
+                    m.keyboard.Wait();
+                  }),
+                  other.Path(), {.printer = HostOptions::Printer::IsSilent});
+    if (copies) {
+      for (int copy = 0; copy < 3; ++copy) second.Buffer(Key::PrintScreen);
+    } else {
+      second.Press(Key::Space);
+    }
+    second.Wait(4.1s);
+    EXPECT_TRUE(
+        second.Sees(copies ? "pas un dossier (2 fois)" : "documents gardés dans impressions (2 documents)"_cp))
+        << second.ScreenText();
+  }
 }
 
 // Stand-ins for the printer commands, first on the path while they live.

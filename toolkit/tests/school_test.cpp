@@ -30,6 +30,22 @@ TEST(Names, APupilsNameHasCapitalsOnlyAndKeepsAnOldSmallAccent) {
   EXPECT_FALSE(IsSamePupil("ZOé"_cp, "ZOEE"));
 }
 
+// After a damaged list, a pupil kept before with an accent finds the card that outlived it, even when a file of
+// the new spelling is another pupil's.
+TEST(Names, ACardThatOutlivedItsListIsFoundUnderItsOldSpelling) {
+  ClassFolder folder;
+  folder.Write("FRANCOIS.dxl", "\"FRANCOIS\"\n");
+  folder.Write("FRANçOIS.dxl"_cp, "\"FRANçOISE\"\n"_cp);
+  folder.Write("ZOé.dxl"_cp, "\"ZOé\"\n"_cp);
+  folder.Write("systeme.dxl", "\"ZOE\"\n");
+  const auto file_of = [](std::string_view name) { return Left(name, 8) + ".dxl"; };
+  const Folder files(folder.Path());
+  EXPECT_EQ(OutlivedSpelling(files, "*.dxl", "FRANCOISE", file_of), "FRANçOISE"_cp);
+  EXPECT_EQ(OutlivedSpelling(files, "*.dxl", "FRANCOIS", file_of), "FRANCOIS");
+  EXPECT_EQ(OutlivedSpelling(files, "*.dxl", "ZOE", file_of), "ZOé"_cp);
+  EXPECT_EQ(OutlivedSpelling(files, "*.dxl", "LEA", file_of), "LEA");
+}
+
 TEST(MainLoop, HandlesAFailedStartAndKeepsASecondCopyOut) {
   const ClassFolder folder;
   const Program program = [](Machine& m) {

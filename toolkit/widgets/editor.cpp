@@ -41,7 +41,8 @@ Key ByPlace(Machine& m, const EditorRules& rules, Key key) {
                          return IsCapital(c) || IsSmallLetter(c);
                        });
   const std::optional<char> digit = m.keyboard.DigitOfLastKey();
-  return numbers && digit && !IsDigit(CharacterOf(key)) ? KeyOf(*digit) : key;
+  // A sign that the field takes stays itself, but for AZERTY's minus on the key of 6.
+  return numbers && digit && (!Accepts(rules, key) || CharacterOf(key) == '-') ? KeyOf(*digit) : key;
 }
 
 }  // namespace
