@@ -14,9 +14,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,8 +58,8 @@ double Median(std::vector<double> values) {
 }
 
 double MedianRatio(const Pairs& pairs) {
-  std::vector<double> ratios;
-  for (std::size_t i = 0; i < pairs.its.size(); ++i) ratios.push_back(pairs.its[i] / pairs.bare[i]);
+  std::vector<double> ratios(pairs.its.size());
+  std::ranges::transform(pairs.its, pairs.bare, ratios.begin(), std::divides{});
   return Median(ratios);
 }
 
@@ -104,7 +106,9 @@ class Stage {
   Seconds Start(const std::string& name) {
     process_.reset();
     down_ = false;
-    Eventually([&] { return !desktop_.ShowsSomething(); });
+    // A window left on the screen would be taken for the next one's first frame.
+    if (!Eventually([&] { return !desktop_.ShowsSomething(); }))
+      throw std::runtime_error("a window does not close");
     const ClassFolder& folder = folders_.try_emplace(name, name).first->second;
     const auto start = [&] {
       process_.emplace(std::vector{BuiltExecutable(name)}, folder.Path(), desktop_.Variables());
@@ -186,7 +190,7 @@ bool Report(const std::string& name, const Figures& its, Worst& worst) {
 }  // namespace
 }  // namespace preau
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   std::vector<std::string> names(argv + 1, argv + argc);
   if (names.empty()) {
     for (const auto& [name, program] : preau::Suite()) names.push_back(name);
@@ -216,4 +220,7 @@ int main(int argc, char** argv) {
   std::printf("Worst ratio to the bare window: %.2f, %s. %s\n", worst.ratio, worst.where.c_str(),
               within ? "All within bounds." : "TOO MUCH.");
   return within ? 0 : 1;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "benchmark: %s\n", error.what());
+  return 2;
 }
