@@ -98,10 +98,21 @@ std::string RefusalInFrench(std::string_view reason) {
       Contains(lower, "impossible de se connecter au serveur")) {
     return "Le serveur d'impression ne répond pas";  // UTF-8
   }
-  if (Contains(lower, "forbidden") || Contains(lower, "not authorized") || Contains(lower, "unauthorized") ||
-      Contains(lower, "interdit") || Contains(lower, "non autoris")) {
-    return "Cet ordinateur n'a pas le droit d'imprimer sur cette imprimante";
-  }
+  // These words also come inside other answers, or in a folder's name: only the whole answer says them.
+  const std::string whole = lower.ends_with('.') ? lower.substr(0, lower.size() - 1) : lower;
+  constexpr std::string_view kForbidden[] = {
+      "forbidden",
+      "unauthorized",
+      "not authorized",
+      "not allowed to print",
+      "client-error-forbidden",
+      "client-error-not-authorized",
+      "interdit",
+      "non autorisé",  // UTF-8
+      "impression interdite",
+  };
+  if (std::ranges::find(kForbidden, whole) != std::end(kForbidden))
+    return "Cet ordinateur n'a pas le droit d'imprimer";
   return words;
 }
 
@@ -126,7 +137,7 @@ std::optional<PrintNews> Printer::CopyScreen(const Display& display) {
   } catch (const RunFailure& failure) {
     // What was not kept, and why: the line takes as many rows as it needs.
     const std::string line = std::string(kCopyFailed) + failure.what();
-    return PrintNews{line, ToUtf8(failure.what()), line, "fois", false};
+    return PrintNews{line, ToUtf8(failure.what()), line, "encore # fois", false};
   }
   return std::nullopt;
 }
@@ -136,7 +147,8 @@ PrintNews Printer::Answered(const Errand& answer) {
   // The bottom row has room for the reason, cut if need be, and the printout; the error output has them whole.
   if (answer.kind == Errand::Kind::JobUnanswered) {
     return {Left("L'imprimante ne répond pas : "_cp + job + " reste dans impressions.", kRow),
-            answer.job + kUnansweredReport, "L'imprimante ne répond pas : documents gardés dans impressions"_cp};
+            answer.job + kUnansweredReport, "L'imprimante ne répond pas"_cp,
+            "# documents, gardés dans impressions"_cp};
   }
   const std::string refused = answer.job + " : l'imprimante refuse ce document";
   const std::string in_french = RefusalInFrench(answer.reason);
@@ -152,7 +164,8 @@ PrintNews Printer::Answered(const Errand& answer) {
 }
 
 std::string PrintNews::ForSeveral(int count) const {
-  const std::string how_many = " (" + std::to_string(count) + " " + std::string(counted) + ")";
+  std::string how_many = " (" + std::string(several) + ")";
+  how_many.replace(how_many.find('#'), 1, std::to_string(count));
   return (on_one_row ? Fitted(cause, kRow - Length(how_many)) : cause) + how_many;
 }
 

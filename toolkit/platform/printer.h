@@ -25,8 +25,8 @@ struct PrintNews {
   std::optional<std::string> report;
   /// The line without what names the printout: news of the same cause that come together are said on one row.
   std::string cause{};
-  /// What that row counts.
-  std::string_view counted = "documents";
+  /// What that row adds, within brackets, "#" standing for how many.
+  std::string_view several = "# documents";
   /// A job's row fits in one; a copy's takes the rows it needs, like its line for one copy.
   bool on_one_row = true;
 

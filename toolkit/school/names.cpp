@@ -105,7 +105,7 @@ std::string OutlivedSpelling(const Folder& files, std::string_view pattern, cons
   // The file named after the name may be another pupil's, whose name begins with the same letters.
   if (const std::string own = file_of(name); files.Exists(own)) {
     const std::optional<std::string> kept = owner(own);
-    if (!kept || IsSamePupil(*kept, name)) return name;
+    if (kept && IsSamePupil(*kept, name)) return name;
   }
   for (const std::string& file : files.List(pattern)) {
     const std::optional<std::string> kept = owner(file);

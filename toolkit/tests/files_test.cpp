@@ -303,10 +303,14 @@ TEST(Printer, SaysARefusalInFrenchAndWhole) {
             "A (document de 02:02:34 n° 2)"_cp);
   // The print system's own French, with its no-break spaces and small « erreur ».
   constexpr const char* kNotRunning = "Le serveur d'impression ne r\u00e9pond pas";
-  constexpr const char* kForbidden = "Cet ordinateur n'a pas le droit d'imprimer sur cette imprimante";
+  constexpr const char* kForbidden = "Cet ordinateur n'a pas le droit d'imprimer";
   for (const auto& [reason, said] : {
            std::pair{"lp\u00a0: Interdit", kForbidden},
            std::pair{"lp\u00a0: Non autoris\u00e9", kForbidden},
+           std::pair{"lp: Not allowed to print.", kForbidden},
+           // The same words inside another answer are that answer's own.
+           std::pair{"lp: Error - unable to access \"/Acc\u00e8s interdit/x.txt\"",
+                     "unable to access \"/Acc\u00e8s interdit/x.txt\""},
            std::pair{"lp\u00a0: erreur - l'ordonnanceur ne r\u00e9pond pas.", kNotRunning},
            std::pair{"lp\u00a0: impossible de se connecter au serveur.", kNotRunning},
            std::pair{"lp\u00a0: erreur - aucune destination par d\u00e9faut disponible.",
@@ -360,9 +364,34 @@ TEST(Printer, SaysEachOfSeveralAnswersInTurn) {
       second.Press(Key::Space);
     }
     second.Wait(4.1s);
-    EXPECT_TRUE(
-        second.Sees(copies ? "pas un dossier (2 fois)" : "documents gardés dans impressions (2 documents)"_cp))
+    // A copy's line takes the rows it needs.
+    EXPECT_TRUE(copies ? second.Sees("pas un dossier (encore") && second.Sees("2 fois)")
+                       : second.Sees("ne répond pas (2 documents, gardés dans impressions)"_cp))
         << second.ScreenText();
+  }
+}
+
+// A word of a refusal is read as the refusal only where the print system says it alone; the same word inside
+// another answer, or in a folder's name, leaves that answer in its own words.
+TEST(Printer, TranslatesARefusalOnlyWhenItIsTheWholeAnswer) {
+  const std::string forbidden = RefusalInFrench("lp: Forbidden");
+  for (const char* reason : {
+           "lp\u00a0: Caract\u00e8re de contr\u00f4le interdit",
+           "lp: Error - unable to access \"/home/prof/Acc\u00e8s interdit/x.txt\" - No such file",
+           "lp\u00a0: erreur - impossible d'acc\u00e9der \u00e0 \u00ab\u00a0/Non autoris\u00e9/x\u00a0\u00bb",
+       }) {
+    EXPECT_NE(RefusalInFrench(reason), forbidden) << reason;
+  }
+  // The scheduler's refusal of a user, in English as in French.
+  EXPECT_EQ(RefusalInFrench("lp: Not allowed to print."), forbidden);
+  EXPECT_EQ(RefusalInFrench("lp\u00a0: Impression interdite"), forbidden);
+}
+
+// The bottom row says our own French whole, before the printout's time.
+TEST(Printer, SaysItsOwnFrenchWholeOnTheRow) {
+  for (const char* reason : {"lp: Forbidden", "lp\u00a0: Interdit", "lp: Unauthorized"}) {
+    const PrintNews news = Printer::Answered({Errand::Kind::JobRefused, "2026-12-30_02-02-34.txt", reason});
+    EXPECT_TRUE(news.line.starts_with(FromUtf8(RefusalInFrench(reason)) + " (document de 02:02:34)")) << news.line;
   }
 }
 

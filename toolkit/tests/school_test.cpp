@@ -44,6 +44,9 @@ TEST(Names, ACardThatOutlivedItsListIsFoundUnderItsOldSpelling) {
   EXPECT_EQ(OutlivedSpelling(files, "*.dxl", "FRANCOIS", file_of), "FRANCOIS");
   EXPECT_EQ(OutlivedSpelling(files, "*.dxl", "ZOE", file_of), "ZOé"_cp);
   EXPECT_EQ(OutlivedSpelling(files, "*.dxl", "LEA", file_of), "LEA");
+  // A damaged file of the new spelling is nobody's.
+  folder.Write("ZOE.dxl", "");
+  EXPECT_EQ(OutlivedSpelling(files, "*.dxl", "ZOE", file_of), "ZOé"_cp);
 }
 
 TEST(MainLoop, HandlesAFailedStartAndKeepsASecondCopyOut) {
