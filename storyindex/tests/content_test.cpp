@@ -19,13 +19,8 @@ constexpr Point kLargestPicture{420, 280};
 
 /// As a dictionary sorts it: small letters without accents, and a blank for anything else.
 std::string Folded(std::string_view text) {
-  constexpr std::string_view kAccented = "éèêëÉàâîïôùûüçÇ"_cp;
-  constexpr std::string_view kPlain = "eeeeeaaiiouuucc";
-  std::string folded;
-  for (const char c : text) {
-    const std::size_t at = kAccented.find(c);
-    folded += at != std::string_view::npos ? kPlain[at] : IsSmall(Lower(c)) ? Lower(c) : ' ';
-  }
+  std::string folded = WithoutAccents(text);
+  for (char& c : folded) c = IsSmall(Lower(c)) ? Lower(c) : ' ';
   return folded;
 }
 

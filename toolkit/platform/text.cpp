@@ -19,6 +19,23 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) { return Upper(x) == Upper(y); });
 }
 
+std::string WithoutAccents(std::string_view text) {
+  constexpr std::string_view kAccented = "àâäáåçéèêëïîìíôöòóûùüúÿñÉÖÜÑÇÄÅ"_cp;
+  constexpr std::string_view kPlain = "aaaaaceeeeiiiioooouuuuynEOUNCAA";
+  std::string plain;
+  for (const char c : text) {
+    if (c == U'æ'_cp) {
+      plain += "ae";
+    } else if (c == U'Æ'_cp) {
+      plain += "AE";
+    } else {
+      const std::size_t accented = kAccented.find(c);
+      plain += accented == std::string_view::npos ? c : kPlain[accented];
+    }
+  }
+  return plain;
+}
+
 std::string Capitalised(std::string text) {
   constexpr std::string_view kSmall = "éçäåæöüñ"_cp;
   constexpr std::string_view kCapitals = "ÉÇÄÅÆÖÜÑ"_cp;

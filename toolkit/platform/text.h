@@ -49,6 +49,8 @@ constexpr char Upper(char c) { return IsSmall(c) ? static_cast<char>(c - 'a' + '
 constexpr char Lower(char c) { return IsCapital(c) ? static_cast<char>(c - 'A' + 'a') : c; }
 std::string Upper(std::string_view text);
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
+/// Each accented letter as its plain letter, in the same case: "é" gives "e", "É" gives "E", "æ" gives "ae".
+std::string WithoutAccents(std::string_view text);
 /// The first letter as a capital, if the screen has one for it.
 std::string Capitalised(std::string text);
 

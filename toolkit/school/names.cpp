@@ -41,23 +41,7 @@ bool AcceptFromTeacher(Machine& m, const NoticeLook& look, std::optional<NameFau
 
 }  // namespace
 
-std::string PupilName(std::string_view typed) {
-  // Each accented letter of the screen, and the plain capital that it becomes.
-  constexpr std::string_view kAccented = "àâäáåçéèêëÉïîìíôöòóÖûùüúÜÿñÑÇÄÅæÆ"_cp;
-  constexpr std::string_view kPlain = "AAAAACEEEEEIIIIOOOOOUUUUUYNNCAA";
-  std::string name;
-  for (const char c : typed) {
-    const std::size_t accented = kAccented.find(c);
-    if (accented == std::string_view::npos) {
-      name += Upper(c);
-    } else if (c == U'æ'_cp || c == U'Æ'_cp) {
-      name += "AE";
-    } else {
-      name += kPlain[accented];
-    }
-  }
-  return name;
-}
+std::string PupilName(std::string_view typed) { return Upper(WithoutAccents(typed)); }
 
 bool IsSamePupil(std::string_view kept, std::string_view name) { return PupilName(kept) == PupilName(name); }
 

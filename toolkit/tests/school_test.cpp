@@ -21,8 +21,13 @@ TEST(Names, MustReadBackAndHaveAFileOfTheirOwn) {
 
 TEST(Names, APupilsNameHasCapitalsOnlyAndKeepsAnOldSmallAccent) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Zoé"_cp, "ZOE"},           {"François"_cp, "FRANCOIS"}, {"Hélène"_cp, "HELENE"},
-      {"inès d'ô"_cp, "INES D'O"}, {"ÉLODIE"_cp, "ELODIE"},     {"Noël-Anaïs 2"_cp, "NOEL-ANAIS 2"},
+      {"Zoé"_cp, "ZOE"},
+      {"François"_cp, "FRANCOIS"},
+      {"Hélène"_cp, "HELENE"},
+      {"inès d'ô"_cp, "INES D'O"},
+      {"ÉLODIE"_cp, "ELODIE"},
+      {"Noël-Anaïs 2"_cp, "NOEL-ANAIS 2"},
+      {"Lætitia Ñ"_cp, "LAETITIA N"},
   };
   for (const auto& [typed, kept] : cases) EXPECT_EQ(PupilName(typed), kept) << typed;
   EXPECT_TRUE(IsSamePupil("ZOé"_cp, "Zoe"));
