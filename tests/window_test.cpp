@@ -195,7 +195,7 @@ TEST_F(Window, APrinterThatHangsHoldsNothingUp) {
 }
 
 // A refusal that comes after the program has handed back to the launcher is said by the launcher, with the
-// printout's name and the print system's reason.
+// printout's name and the print system's reason; the error output names the program that printed.
 TEST_F(Window, ARefusalThatComesAfterAHandOverIsSaidByTheNextProgram) {
   AddCommand(
       "lp",
@@ -208,14 +208,14 @@ TEST_F(Window, ARefusalThatComesAfterAHandOverIsSaidByTheNextProgram) {
   Strike({End, Up, Enter});
   ASSERT_TRUE(Shows("depart", "QUITTER"));
   const std::string said = ErrorLine("plus de papier", 10s);
-  EXPECT_TRUE(said.starts_with("depart: 20")) << said;
+  EXPECT_TRUE(said.starts_with("taviprog: 20")) << said;
   EXPECT_TRUE(said.ends_with(".txt : l'imprimante refuse ce document : lp: plus de papier")) << said;
   Strike({End, Enter});
   EXPECT_EQ(ExitStatus(), 0);
 }
 
 // A print server that does not answer is given 30 seconds: the job is then withdrawn before it reaches lp, and
-// the teacher is told that it was not printed.
+// the teacher is told that the file is kept, and where to look before printing it again.
 TEST_F(Window, APrintServerThatDoesNotAnswerIsSaidToBeSilent) {
   const std::string hang = commands_.Path() + "/hang";
   AddCommand("lpstat", "[ -e '" + hang +
@@ -229,8 +229,10 @@ TEST_F(Window, APrintServerThatDoesNotAnswerIsSaidToBeSilent) {
   const std::string said = ErrorLine("ne répond pas", 40s);  // UTF-8
   const Seconds waited = std::chrono::steady_clock::now() - start;
   EXPECT_TRUE(said.starts_with("depart: 20")) << said;
-  const std::string_view silence = "l'imprimante ne répond pas ; ce document n'est pas imprimé";  // UTF-8
-  EXPECT_TRUE(said.ends_with(".txt : " + std::string(silence) + ", il reste dans impressions")) << said;
+  const std::string_view silence =
+      "l'imprimante ne répond pas ; le fichier reste dans impressions, mais le système d'impression a peut-être "
+      "pris le document : voyez sa file d'attente avant de l'imprimer à nouveau";  // UTF-8
+  EXPECT_TRUE(said.ends_with(".txt : " + std::string(silence))) << said;
   EXPECT_GT(waited, 29s);
   EXPECT_LT(waited, 34s);
   EXPECT_FALSE(commands_.Files().Exists("job")) << "the job reached lp";

@@ -1,13 +1,14 @@
-// drive PROGRAM [--seed N]: plays a program on the current folder, with no window and a virtual clock.
-// It reads one command a line:
+// drive PROGRAM [--seed N] [--printer-refuses REASON] [--printer-silent]: plays a program on the current folder,
+// with no window and a virtual clock. The printer refuses each job with REASON, as lp would write it, or never
+// answers. It reads one command a line:
 //
 //   key NAME...   type TEXT    after each key, the program runs until it waits for the next
 //   press NAME                 puts a key in the buffer; nothing runs
 //   wait SECONDS               lets that time pass
-//   screen        png FILE     what is on the screen
+//   screen        png FILE     what is on the screen, the bottom row's news included
 //
 // and answers each with "= waiting", "= running", "= launcher" or "= exit N". A program that must stop answers
-// "= launcher" when the launcher started it, as PREAU_RETOUR=depart says.
+// "= launcher" when the launcher started it, as PREAU_RETOUR=depart says. The error output is the program's own.
 #include <iostream>
 #include <stdexcept>
 
@@ -52,22 +53,39 @@ std::string_view StateOf(const Player& player) {
   return ending == Ending::Quit ? "exit 0" : "exit 1";
 }
 
-void Drive(const std::vector<std::string>& arguments) {
-  const bool seeded = arguments.size() == 3 && arguments[1] == "--seed";
-  if ((arguments.size() != 1 && !seeded) || !Suite().contains(arguments[0])) {
-    throw std::invalid_argument("usage: drive PROGRAM [--seed N]");
+constexpr std::string_view kUsage = "usage: drive PROGRAM [--seed N] [--printer-refuses REASON] [--printer-silent]";
+
+HostOptions OptionsOf(const std::vector<std::string>& arguments) {
+  HostOptions options{.seed = 0,
+                      .diskettes = FindDiskettes(),
+                      .keeps_glimpses = false,
+                      .started_by = Predecessor() == "depart" ? StartedBy::Launcher : StartedBy::Hand};
+  for (std::size_t at = 1; at < arguments.size(); ++at) {
+    const std::string& option = arguments[at];
+    const bool has_value = at + 1 < arguments.size();
+    if (option == "--seed" && has_value) {
+      options.seed = std::stoull(arguments[++at]);
+    } else if (option == "--printer-refuses" && has_value && options.printer == HostOptions::Printer::Prints) {
+      options.printer = HostOptions::Printer::Refuses;
+      options.printer_reason = arguments[++at];
+    } else if (option == "--printer-silent" && options.printer == HostOptions::Printer::Prints) {
+      options.printer = HostOptions::Printer::IsSilent;
+    } else {
+      throw std::invalid_argument(std::string(kUsage));
+    }
   }
-  Player player(Suite().at(arguments[0]), ".",
-                {.seed = seeded ? std::stoull(arguments[2]) : 0,
-                 .diskettes = FindDiskettes(),
-                 .keeps_glimpses = false,
-                 .started_by = Predecessor() == "depart" ? StartedBy::Launcher : StartedBy::Hand});
+  return options;
+}
+
+void Drive(const std::vector<std::string>& arguments) {
+  if (arguments.empty() || !Suite().contains(arguments[0])) throw std::invalid_argument(std::string(kUsage));
+  Player player(Suite().at(arguments[0]), ".", OptionsOf(arguments));
   std::size_t reported = 0;
   std::string line;
   do {
     Obey(player, line);
-    const std::vector<std::string>& failures = player.Log().failures;
-    for (; reported < failures.size(); ++reported) ReportOnErrorOutput(arguments[0], failures[reported]);
+    const std::vector<std::string>& said = player.Log().error_output;
+    for (; reported < said.size(); ++reported) std::cerr << arguments[0] << ": " << said[reported] << '\n';
     std::cout << "= " << StateOf(player) << '\n' << std::flush;
   } while (std::getline(std::cin, line));
 }

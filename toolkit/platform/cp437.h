@@ -78,5 +78,7 @@ std::string ToUtf8(std::string_view text);
 
 /// A character that CP437 lacks becomes '?'.
 std::string FromUtf8(std::string_view utf8);
+/// The same, but that a Latin letter that CP437 lacks becomes its plain form: « Œ » gives "OE", « Ÿ » gives "Y".
+std::string FromUtf8Plainly(std::string_view utf8);
 
 }  // namespace preau

@@ -38,6 +38,8 @@ struct Errand {
   std::string job{};
   /// What the print system said of a refusal, if anything.
   std::string reason{};
+  /// The program that printed the job, when the host knows it: its answer may come after a hand-over.
+  std::string program{};
 };
 
 /// All that the platform needs from the outside world. Paths are the system's own, not CP437.
@@ -77,8 +79,9 @@ class Host {
 
   /// Tells whoever looks after the computer what went wrong. The text is CP437.
   virtual void Report(std::string_view text) = 0;
-  /// The same for a text in UTF-8, which holds words from outside: the print system's, say.
-  virtual void ReportUtf8(std::string_view text) = 0;
+  /// The same for a text in UTF-8, which holds words from outside: the print system's, say. The line names
+  /// `program`, or this one when it is empty: the answer to a printout names the program that printed it.
+  virtual void ReportUtf8(std::string_view text, std::string_view program) = 0;
 };
 
 }  // namespace preau

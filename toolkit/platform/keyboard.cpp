@@ -98,7 +98,7 @@ void Keyboard::ServeErrands() {
     if (errand->kind == Errand::Kind::CopyScreen) {
       if (const std::optional<PrintNews> news = printer_.CopyScreen(display_)) Say(*news);
     } else {
-      Say(Printer::Answered(*errand));
+      Say(Printer::Answered(*errand), errand->program);
     }
   }
   if (line_ && host_.Now() >= line_->end) {
@@ -111,8 +111,8 @@ void Keyboard::ServeErrands() {
   }
 }
 
-void Keyboard::Say(const PrintNews& news) {
-  if (news.report) host_.ReportUtf8(*news.report);
+void Keyboard::Say(const PrintNews& news, std::string_view program) {
+  if (news.report) host_.ReportUtf8(*news.report, program);
   if (line_) {
     const auto same =
         std::ranges::find(next_lines_, news.cause, [](const Waiting& waiting) { return waiting.news.cause; });

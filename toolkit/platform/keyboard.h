@@ -60,7 +60,8 @@ class Keyboard {
   }
   /// Serves the errands that have come, and takes the line away once its time is up.
   void ServeErrands();
-  void Say(const PrintNews& news);
+  /// `program` printed the job that the news is of, when it is not this one.
+  void Say(const PrintNews& news, std::string_view program = {});
   void ShowLine(std::string text);
   /// The screen to show: the program's, with the line over it while there is one.
   const Display& Look();

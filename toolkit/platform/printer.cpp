@@ -9,8 +9,10 @@ namespace preau {
 namespace {
 
 constexpr std::string_view kCopyFailed = "Copie d'écran impossible : "_cp;
+// The job is withdrawn, but the print system may have taken it all the same: only the file is sure.
 constexpr const char* kUnansweredReport =
-    " : l'imprimante ne répond pas ; ce document n'est pas imprimé, il reste dans impressions";  // UTF-8
+    " : l'imprimante ne répond pas ; le fichier reste dans impressions, mais le système d'impression a peut-être "
+    "pris le document : voyez sa file d'attente avant de l'imprimer à nouveau";  // UTF-8
 
 // The row's width, for the error output has everything whole.
 constexpr int kRow = 78;
@@ -70,9 +72,23 @@ std::string ShortName(std::string_view job) {
   return rest.starts_with('_') ? time + " n° "_cp + std::string(rest.substr(1)) : time;
 }
 
-}  // namespace
+// A refusal as it is said: our own French, or the print system's words. A printer's name stands apart, since the
+// bottom row may have room for only part of it, or for none.
+struct Refusal {
+  std::string said;
+  std::string printer{};
+  /// The same without the name.
+  std::string nameless{};
+  /// Whether the words are ours, not the print system's.
+  bool ours = true;
+};
 
-std::string RefusalInFrench(std::string_view reason) {
+Refusal WithPrinter(const std::string& printer, std::string_view after, std::string_view nameless) {
+  if (printer.empty()) return {std::string(nameless)};
+  return {"L'imprimante " + printer + std::string(after), printer, std::string(nameless)};
+}
+
+Refusal UsualRefusal(std::string_view reason) {
   const std::string words = WithoutCommand(Plain(reason));
   const std::string lower = [&] {
     std::string text = words;
@@ -82,21 +98,20 @@ std::string RefusalInFrench(std::string_view reason) {
   const std::string printer = PrinterNamed(words);
   // In English, or in French when the print system speaks it.
   if (Contains(lower, "is not accepting jobs") || Contains(lower, "n'accepte pas de t")) {
-    return printer.empty() ? "L'imprimante n'accepte plus de documents"
-                           : "L'imprimante " + printer + " n'accepte plus de documents";
+    return WithPrinter(printer, " n'accepte plus de documents", "L'imprimante n'accepte plus de documents");
   }
   if (Contains(lower, "printer or class does not exist") || Contains(lower, "ou la classe n'existe pas") ||
       (Contains(lower, "not found") && Contains(lower, "destination"))) {
-    return printer.empty() ? "Cette imprimante n'existe pas" : "L'imprimante " + printer + " n'existe pas";
+    return WithPrinter(printer, " n'existe pas", "Cette imprimante n'existe pas");
   }
   if (Contains(lower, "no default destination") || Contains(lower, "no system default destination") ||
       Contains(lower, "aucune destination par d")) {
-    return "Pas d'imprimante par défaut";  // UTF-8
+    return {"Pas d'imprimante par défaut"};  // UTF-8
   }
   if (Contains(lower, "scheduler not responding") || Contains(lower, "unable to connect to server") ||
       Contains(lower, "connection refused") || Contains(lower, "ordonnanceur ne r") ||
       Contains(lower, "impossible de se connecter au serveur")) {
-    return "Le serveur d'impression ne répond pas";  // UTF-8
+    return {"Le serveur d'impression ne répond pas"};  // UTF-8
   }
   // These words also come inside other answers, or in a folder's name: only the whole answer says them.
   const std::string whole = lower.ends_with('.') ? lower.substr(0, lower.size() - 1) : lower;
@@ -112,9 +127,32 @@ std::string RefusalInFrench(std::string_view reason) {
       "impression interdite",
   };
   if (std::ranges::find(kForbidden, whole) != std::end(kForbidden))
-    return "Cet ordinateur n'a pas le droit d'imprimer";
-  return words;
+    return {"Cet ordinateur n'a pas le droit d'imprimer"};
+  return {words, "", "", false};
 }
+
+// The screen shows a letter that it lacks by its plain form, and the sentence with a capital.
+Refusal ForTheScreen(const Refusal& refusal) {
+  return {Capitalised(FromUtf8Plainly(refusal.said)), FromUtf8Plainly(refusal.printer),
+          Capitalised(FromUtf8Plainly(refusal.nameless)), refusal.ours};
+}
+
+// The meaning is never cut: a printer's name gives way, shortened or left out. Words without a name are cut at a
+// blank, which our own short sentences never need.
+std::string Within(const Refusal& refusal, int room) {
+  constexpr int kShortestName = 4;
+  if (Length(refusal.said) <= room) return refusal.said;
+  if (refusal.printer.empty()) return Fitted(refusal.said, room);
+  const int name_room = room - (Length(refusal.said) - Length(refusal.printer)) - 3;
+  if (name_room < kShortestName) return refusal.nameless;
+  std::string said = refusal.said;
+  said.replace(said.find(refusal.printer), refusal.printer.size(), Left(refusal.printer, name_room) + "...");
+  return said;
+}
+
+}  // namespace
+
+std::string RefusalInFrench(std::string_view reason) { return UsualRefusal(reason).said; }
 
 void Printer::Print(const Paper& paper) {
   try {
@@ -146,27 +184,32 @@ PrintNews Printer::Answered(const Errand& answer) {
   const std::string job = FromUtf8(answer.job);
   // The bottom row has room for the reason, cut if need be, and the printout; the error output has them whole.
   if (answer.kind == Errand::Kind::JobUnanswered) {
-    return {Left("L'imprimante ne répond pas : "_cp + job + " reste dans impressions.", kRow),
-            answer.job + kUnansweredReport, "L'imprimante ne répond pas"_cp,
-            "# documents, gardés dans impressions"_cp};
+    return {.line = Left("L'imprimante ne répond pas : "_cp + job + " reste dans impressions.", kRow),
+            .report = answer.job + kUnansweredReport,
+            .cause = "L'imprimante ne répond pas"_cp,
+            .several = "# documents, gardés dans impressions"_cp};
   }
   const std::string refused = answer.job + " : l'imprimante refuse ce document";
-  const std::string in_french = RefusalInFrench(answer.reason);
-  if (in_french.empty()) {
+  const Refusal refusal = UsualRefusal(answer.reason);
+  if (refusal.said.empty()) {
     const std::string whole = Trimmed(answer.reason).empty() ? refused : refused + " : " + answer.reason;
-    return {"L'imprimante a refusé le document de "_cp + ShortName(job) + ".", whole, "Refus de l'imprimante"};
+    return {.line = "L'imprimante a refusé le document de "_cp + ShortName(job) + ".",
+            .report = whole,
+            .cause = "Refus de l'imprimante"};
   }
   const std::string which = " (document de " + ShortName(job) + ")";
-  const std::string said = Capitalised(FromUtf8(in_french));
-  const bool translated = in_french != WithoutCommand(Plain(answer.reason));
-  return {Fitted(said, kRow - Length(which)) + which,
-          refused + " : " + (translated ? in_french + " (" + answer.reason + ")" : answer.reason), said};
+  const Refusal shown = ForTheScreen(refusal);
+  return {.line = Within(shown, kRow - Length(which)) + which,
+          .report = refused + " : " + (refusal.ours ? refusal.said + " (" + answer.reason + ")" : answer.reason),
+          .cause = shown.said,
+          .printer = shown.printer,
+          .nameless = shown.nameless};
 }
 
 std::string PrintNews::ForSeveral(int count) const {
   std::string how_many = " (" + std::string(several) + ")";
   how_many.replace(how_many.find('#'), 1, std::to_string(count));
-  return (on_one_row ? Fitted(cause, kRow - Length(how_many)) : cause) + how_many;
+  return (on_one_row ? Within({cause, printer, nameless}, kRow - Length(how_many)) : cause) + how_many;
 }
 
 void Printer::Send(const Paper& paper) {

@@ -29,6 +29,9 @@ struct PrintNews {
   std::string_view several = "# documents";
   /// A job's row fits in one; a copy's takes the rows it needs, like its line for one copy.
   bool on_one_row = true;
+  /// The printer's name within the cause, which gives way first when the row is short; and the cause without it.
+  std::string printer{};
+  std::string nameless{};
 
   /// That row, for so many printouts.
   [[nodiscard]] std::string ForSeveral(int count) const;

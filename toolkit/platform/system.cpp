@@ -34,11 +34,11 @@ constexpr const char* kPassedJobsVariable = "PREAU_IMPRESSIONS";
 //
 // In every language, lpstat's answer has a colon only before the name of a default printer. When the print system
 // is past its patience ($2), `timeout` kills lpstat and lp together, whatever signals they catch: the job then
-// never reaches it. Only a refused or withdrawn job gets an answer: "refused NAME" and what lp said, or
-// "silent NAME". Commands that cannot even start refuse the job with what the shell said. When nobody reads the
-// answer any more, the error output has it on one line: $3 is the line for a silence, $4 the start of the one for
-// a refusal; $5 is the job's title in the queue, which names the program. The braces keep the shell's word on the
-// killed commands off the error output.
+// never reaches it. Only a refused or withdrawn job gets an answer: "refused NAME PROGRAM" and what lp said, or
+// "silent NAME PROGRAM", where $6 is the program that printed. Commands that cannot even start refuse the job with
+// what the shell said. When nobody reads the answer any more, the error output has it on one line: $3 is the line
+// for a silence, $4 the start of the one for a refusal; $5 is the job's title in the queue, which names the
+// program. The braces keep the shell's word on the killed commands off the error output.
 constexpr const char* kPrintScript = R"((
   { said=$(timeout -s KILL "$2" /bin/sh -c 'case $(lpstat -d 2>/dev/null) in
       *:*) reason=$(lp -t "$2" -- "$1" 2>&1 >/dev/null) || printf "refused\n%s" "$reason" ;;
@@ -51,7 +51,7 @@ constexpr const char* kPrintScript = R"((
     124 | 137) kind=silent reason= ;;
     *) kind=refused reason=$said ;;
   esac
-  answer="$kind ${1##*/}
+  answer="$kind ${1##*/} $6
 $reason"
   set -f
   case $kind in
@@ -62,13 +62,12 @@ $reason"
   printf '%s\n' "$answer" 2>/dev/null || printf '%s\n' "$fallback" >&2
 ) </dev/null &)";
 
-// "refused NAME", then what the print system said; or "silent NAME".
+// "refused NAME PROGRAM", then what the print system said; or "silent NAME PROGRAM". Neither name has a blank.
 Errand AnswerOf(const std::string& said) {
   const std::size_t line_end = std::min(said.find('\n'), said.size());
-  const std::string first = said.substr(0, line_end);
-  const std::size_t blank = std::min(first.find(' '), first.size());
-  Errand answer{first.starts_with("silent") ? Errand::Kind::JobUnanswered : Errand::Kind::JobRefused,
-                first.substr(std::min(blank + 1, first.size()))};
+  const std::vector<std::string> first = Split(said.substr(0, line_end));
+  const auto word = [&](std::size_t at) -> std::string { return at < first.size() ? first[at] : ""; };
+  Errand answer{word(0) == "silent" ? Errand::Kind::JobUnanswered : Errand::Kind::JobRefused, word(1), "", word(2)};
   for (const std::string& line : Split(said.substr(std::min(line_end + 1, said.size())), '\n')) {
     if (!Trimmed(line).empty()) answer.reason += (answer.reason.empty() ? "" : " ") + Trimmed(line);
   }
@@ -165,7 +164,7 @@ bool PrintQueue::Send(const std::string& path) {
     patience << patience_.count();
     shell = SpawnShell({"sh", "-c", kPrintScript, "preau", std::filesystem::absolute(path), patience.str(),
                         line(Errand::Kind::JobUnanswered), line(Errand::Kind::JobRefused),
-                        program_ + ' ' + std::filesystem::path(path).stem().string()},
+                        program_ + ' ' + std::filesystem::path(path).stem().string(), program_},
                        to_us);
   }
   if (!shell) return false;

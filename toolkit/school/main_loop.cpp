@@ -39,7 +39,7 @@ Ending RunMainLoop(Machine& m, const MainLoop& loop) {
                 {"Ce programme est déjà en cours d'utilisation dans une autre fenêtre."_cp,
                  teachers ? "Continuez dans cette autre fenêtre, ou fermez-la d'abord."_cp
                           : "Il faut continuer dans cette autre fenêtre, ou la fermer d'abord."_cp});
-    return Ending::HandOver;
+    return Ending::Failed;
   }
   bool started = false;
   std::exception_ptr failed;

@@ -24,7 +24,8 @@ struct MainLoop {
   enum class Readers { Everyone, Teachers } readers = Readers::Everyone;
 };
 
-/// Runs a program that has the folder to itself. If another copy has it, says so and goes back to the launcher.
+/// Runs a program that has the folder to itself. If another copy has it, says so and stops, as a program that must
+/// stop does: it goes back to the launcher only if the launcher started it.
 Ending RunMainLoop(Machine& m, const MainLoop& loop);
 
 /// For a start that reads several files: a damaged one does not keep the others from being read. The first

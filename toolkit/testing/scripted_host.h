@@ -38,6 +38,8 @@ struct HostLog {
   std::vector<std::string> failures;
   /// Those that were said in UTF-8, as they were said.
   std::vector<std::string> reports_utf8;
+  /// All of them in UTF-8, in turn, as the error output has them after the program's name.
+  std::vector<std::string> error_output;
   std::vector<std::string> printed_paths;
   bool scrolled = false;
 };
@@ -76,11 +78,15 @@ class ScriptedHost final : public Host {
   std::uint64_t ClockSeed() override { return options_.seed; }
   void Spool(const std::string& path) override;
   std::vector<std::string> Diskettes() override { return options_.diskettes; }
-  void Report(std::string_view text) override { log_.failures.emplace_back(text); }
-  /// Kept in CP437 like the others; `reports_utf8` has it whole.
-  void ReportUtf8(std::string_view text) override {
+  void Report(std::string_view text) override {
+    log_.failures.emplace_back(text);
+    log_.error_output.push_back(ToUtf8(text));
+  }
+  /// Kept in CP437 like the others; `reports_utf8` has it whole. Its jobs are all the program's own.
+  void ReportUtf8(std::string_view text, std::string_view /*program*/) override {
     log_.failures.push_back(FromUtf8(text));
     log_.reports_utf8.emplace_back(text);
+    log_.error_output.emplace_back(text);
   }
 
  private:

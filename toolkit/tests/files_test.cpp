@@ -141,37 +141,39 @@ TEST(Printer, AScreenCopyThatFailsCostsNothing) {
     const char* line;
     const char* report;  ///< The error output, whole; nothing when there is no fault.
   };
-  for (const Case& fault : {Case{"refused",
-                                 Mode::Text80,
-                                 {.printer = HostOptions::Printer::Refuses, .printer_reason = "lp: plus de papier"},
-                                 false,
-                                 "Plus de papier (document de 09:00:00)",
-                                 "2025-09-15_09-00-00.txt : l'imprimante refuse ce document : lp: plus de papier"},
-                            Case{"unanswered",
-                                 Mode::Text80,
-                                 {.printer = HostOptions::Printer::IsSilent},
-                                 false,
-                                 "L'imprimante ne répond pas : 2025-09-15_09-00-00.txt reste dans impressions."_cp,
-                                 "2025-09-15_09-00-00.txt : l'imprimante ne répond pas ; ce document n'est pas "
-                                 "imprimé, il reste dans impressions"_cp},
-                            Case{"a file in the way",
-                                 Mode::Graphics480,
-                                 {},
-                                 true,
-                                 "Copie d'écran impossible : impressions est un fichier, pas un dossier"_cp,
-                                 "impressions est un fichier, pas un dossier"},
-                            Case{"40 columns",
-                                 Mode::Text40,
-                                 {.printer = HostOptions::Printer::Refuses},
-                                 false,
-                                 "a refusé le"_cp,
-                                 " : l'imprimante refuse ce document"},
-                            Case{"nothing to print",
-                                 Mode::Graphics480,
-                                 {},
-                                 false,
-                                 "cet écran n'a pas de texte à imprimer"_cp,
-                                 nullptr}}) {
+  for (const Case& fault :
+       {Case{"refused",
+             Mode::Text80,
+             {.printer = HostOptions::Printer::Refuses, .printer_reason = "lp: plus de papier"},
+             false,
+             "Plus de papier (document de 09:00:00)",
+             "2025-09-15_09-00-00.txt : l'imprimante refuse ce document : lp: plus de papier"},
+        Case{"unanswered",
+             Mode::Text80,
+             {.printer = HostOptions::Printer::IsSilent},
+             false,
+             "L'imprimante ne répond pas : 2025-09-15_09-00-00.txt reste dans impressions."_cp,
+             "2025-09-15_09-00-00.txt : l'imprimante ne répond pas ; le fichier reste dans "
+             "impressions, mais le système d'impression a peut-être pris le document : voyez sa "
+             "file d'attente avant de l'imprimer à nouveau"_cp},
+        Case{"a file in the way",
+             Mode::Graphics480,
+             {},
+             true,
+             "Copie d'écran impossible : impressions est un fichier, pas un dossier"_cp,
+             "impressions est un fichier, pas un dossier"},
+        Case{"40 columns",
+             Mode::Text40,
+             {.printer = HostOptions::Printer::Refuses},
+             false,
+             "a refusé le"_cp,
+             " : l'imprimante refuse ce document"},
+        Case{"nothing to print",
+             Mode::Graphics480,
+             {},
+             false,
+             "cet écran n'a pas de texte à imprimer"_cp,
+             nullptr}}) {
     SCOPED_TRACE(fault.what);
     for (const bool answers : {true, false}) {
       ClassFolder folder;
@@ -371,6 +373,61 @@ TEST(Printer, SaysEachOfSeveralAnswersInTurn) {
   }
 }
 
+// The meaning of our own French and the printout's time stay whole on the row, whatever the printer's name: the
+// name is cut short, or left out where it cannot fit, up to the print system's longest. The error output keeps it.
+TEST(Printer, GivesWayToTheMeaningWhenAPrinterHasALongName) {
+  struct Case {
+    std::string name;
+    const char* line;
+  };
+  const std::string job = "2026-12-30_02-02-34.txt";
+  for (const auto& [name, line] : {
+           Case{"HP_LaserJet_Pro_MFP_M428fdw_3A5F21",
+                "L'imprimante HP_LaserJet... n'accepte plus de documents (document de 02:02:34)"},
+           Case{"Imprimante_couleur_de_la_salle_des_maitres_au_premier_etage_B2",
+                "L'imprimante Imprimante_... n'accepte plus de documents (document de 02:02:34)"},
+           // The screen shows a letter that it lacks by its plain form.
+           Case{"C\u0153ur-\u0178", "L'imprimante Coeur-Y n'accepte plus de documents (document de 02:02:34)"},
+       }) {
+    SCOPED_TRACE(name);
+    const std::string reason = "lp: Destination \"" + name + "\" is not accepting jobs.";
+    const PrintNews news = Printer::Answered({Errand::Kind::JobRefused, job, reason});
+    EXPECT_EQ(news.line, line);
+    EXPECT_TRUE(news.report->ends_with("L'imprimante " + name + " n'accepte plus de documents (" + reason + ")"));
+  }
+
+  // Every French sentence that names a printer, in English and in French, for the shortest and longest rows.
+  const std::vector<std::pair<std::string, std::string>> sentences = {
+      {"lp: Destination \"#\" is not accepting jobs.", "n'accepte plus de documents"},
+      {"lp\u00a0: La destination \u00ab\u00a0#\u00a0\u00bb n\u2019accepte pas de t\u00e2che.",
+       "n'accepte plus de documents"},
+      {"lp: The printer or class does not exist: \"#\"", "n'existe pas"},
+      {"lp\u00a0: erreur - l'imprimante ou la classe n'existe pas\u00a0: \u00ab\u00a0#\u00a0\u00bb",
+       "n'existe pas"},
+  };
+  for (const auto& [pattern, meaning] : sentences) {
+    for (const int length : {1, 20, 40, 60, 127}) {
+      std::string reason = pattern;
+      reason.replace(reason.find('#'), 1, std::string(length, 'x'));
+      SCOPED_TRACE(reason);
+      for (const char* numbered : {"2026-12-30_02-02-34.txt", "2026-12-30_02-02-34_12.txt"}) {
+        const PrintNews news = Printer::Answered({Errand::Kind::JobRefused, numbered, reason});
+        const std::string which =
+            Contains(numbered, "_12") ? " (document de 02:02:34 n° 12)"_cp : std::string(" (document de 02:02:34)");
+        EXPECT_LE(Length(news.line), 78) << news.line;
+        EXPECT_TRUE(news.line.starts_with("L'imprimante")) << news.line;
+        EXPECT_TRUE(news.line.ends_with(" " + meaning + which)) << news.line;
+        for (const int count : {2, 100}) {
+          const std::string several = news.ForSeveral(count);
+          EXPECT_LE(Length(several), 78) << several;
+          EXPECT_TRUE(several.ends_with(" " + meaning + " (" + std::to_string(count) + " documents)")) << several;
+        }
+        EXPECT_TRUE(Contains(*news.report, std::string(length, 'x')));
+      }
+    }
+  }
+}
+
 // A word of a refusal is read as the refusal only where the print system says it alone; the same word inside
 // another answer, or in a folder's name, leaves that answer in its own words.
 TEST(Printer, TranslatesARefusalOnlyWhenItIsTheWholeAnswer) {
@@ -532,11 +589,13 @@ TEST(System, ThePrintSystemsAnswerOutlivesItsProgram) {
       int status = -1;
       waitpid(next, &status, 0);
       EXPECT_EQ(status, 0);
-      EXPECT_EQ(Folder(commands.Path()).ReadBytes("read"), "refused job.txt\nplus de papier\n");
+      // It names the program that printed, for the lines of the one that reads it.
+      EXPECT_EQ(Folder(commands.Path()).ReadBytes("read"), "refused job.txt taviprog\nplus de papier\n");
     } else {
       const std::vector<Errand> answers = AnswersOf(first);
       ASSERT_EQ(answers.size(), 1);
       EXPECT_EQ(answers[0].reason, "plus de papier");
+      EXPECT_EQ(answers[0].program, "taviprog");
     }
     unsetenv("PREAU_IMPRESSIONS");
   }

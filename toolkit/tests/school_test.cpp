@@ -69,11 +69,16 @@ TEST(MainLoop, HandlesAFailedStartAndKeepsASecondCopyOut) {
   EXPECT_TRUE(Shows(first, "QUITTER ?"));
   EXPECT_TRUE(first.Log().failures.at(0).starts_with("absent : "));
 
-  Player second(program, folder.Path());
-  EXPECT_TRUE(Shows(second, "en cours d'utilisation"));
-  EXPECT_TRUE(Shows(second, "Il faut continuer dans cette autre"));
-  second.Press(Key::Space);
-  EXPECT_EQ(second.Ended(), Ending::HandOver);
+  // A second copy ends after a key, or goes back to the launcher that started it.
+  for (const auto& [started_by, ending] :
+       {std::pair{StartedBy::Hand, Ending::Failed}, std::pair{StartedBy::Launcher, Ending::HandOver}}) {
+    Player second(program, folder.Path(), {.started_by = started_by});
+    EXPECT_TRUE(Shows(second, "en cours d'utilisation"));
+    EXPECT_TRUE(Shows(second, "Il faut continuer dans cette autre"));
+    EXPECT_FALSE(second.Ended());
+    second.Press(Key::Space);
+    EXPECT_EQ(second.Ended(), ending);
+  }
 
   const NoticeLook teachers{.prompt = {{25, 2}, {kYellow}, "Pour continuer, appuyez sur une touche."}};
   const Player third(

@@ -69,7 +69,7 @@ class WindowHost final : public Host {
     // Once: the program goes on without sound.
     if (!sound_.Play(hertz, length, Now()) && !said_no_sound_) {
       said_no_sound_ = true;
-      ReportUtf8("pas de son : " + sound_.WhyMissing());
+      ReportUtf8("pas de son : " + sound_.WhyMissing(), {});
     }
   }
 
@@ -79,13 +79,14 @@ class WindowHost final : public Host {
   void Spool(const std::string& path) override {
     if (!printer_.Send(path)) {
       answers_.push_back({Errand::Kind::JobRefused, std::filesystem::path(path).filename(),
-                          "les commandes d'impression ne démarrent pas"});  // UTF-8
+                          "les commandes d'impression ne démarrent pas", name_});  // UTF-8
     }
   }
   std::vector<std::string> Diskettes() override { return FindDiskettes(); }
   void Report(std::string_view text) override { ReportOnErrorOutput(name_, text); }
-  void ReportUtf8(std::string_view text) override {
-    std::fputs((name_ + ": " + std::string(text) + '\n').c_str(), stderr);
+  void ReportUtf8(std::string_view text, std::string_view program) override {
+    std::fputs(((program.empty() ? name_ : std::string(program)) + ": " + std::string(text) + '\n').c_str(),
+               stderr);
   }
 
   /// The successor takes the window's shape, and the print system's answers still to come.
