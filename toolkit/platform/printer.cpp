@@ -83,9 +83,12 @@ struct Refusal {
   bool ours = true;
 };
 
+// The name comes after these words, which it may hold too: "L'imprimante imprimante n'existe pas".
+constexpr std::string_view kThePrinter = "L'imprimante ";
+
 Refusal WithPrinter(const std::string& printer, std::string_view after, std::string_view nameless) {
   if (printer.empty()) return {std::string(nameless)};
-  return {"L'imprimante " + printer + std::string(after), printer, std::string(nameless)};
+  return {std::string(kThePrinter) + printer + std::string(after), printer, std::string(nameless)};
 }
 
 Refusal UsualRefusal(std::string_view reason) {
@@ -146,7 +149,7 @@ std::string Within(const Refusal& refusal, int room) {
   const int name_room = room - (Length(refusal.said) - Length(refusal.printer)) - 3;
   if (name_room < kShortestName) return refusal.nameless;
   std::string said = refusal.said;
-  said.replace(said.find(refusal.printer), refusal.printer.size(), Left(refusal.printer, name_room) + "...");
+  said.replace(kThePrinter.size(), refusal.printer.size(), Left(refusal.printer, name_room) + "...");
   return said;
 }
 

@@ -379,15 +379,18 @@ TEST(Printer, GivesWayToTheMeaningWhenAPrinterHasALongName) {
   struct Case {
     std::string name;
     const char* line;
+    std::string job = "2026-12-30_02-02-34.txt";
   };
-  const std::string job = "2026-12-30_02-02-34.txt";
-  for (const auto& [name, line] : {
+  for (const auto& [name, line, job] : {
            Case{"HP_LaserJet_Pro_MFP_M428fdw_3A5F21",
                 "L'imprimante HP_LaserJet... n'accepte plus de documents (document de 02:02:34)"},
            Case{"Imprimante_couleur_de_la_salle_des_maitres_au_premier_etage_B2",
                 "L'imprimante Imprimante_... n'accepte plus de documents (document de 02:02:34)"},
            // The screen shows a letter that it lacks by its plain form.
            Case{"C\u0153ur-\u0178", "L'imprimante Coeur-Y n'accepte plus de documents (document de 02:02:34)"},
+           // The name that is cut is the printer's, not the same letters in the words before it.
+           Case{"imprimante", "L'imprimante impri... n'accepte plus de documents (document de 02:02:34 n° 12)"_cp,
+                "2026-12-30_02-02-34_12.txt"},
        }) {
     SCOPED_TRACE(name);
     const std::string reason = "lp: Destination \"" + name + "\" is not accepting jobs.";
