@@ -231,7 +231,7 @@ TEST_F(Window, APrintServerThatDoesNotAnswerIsSaidToBeSilent) {
   EXPECT_TRUE(said.starts_with("depart: 20")) << said;
   const std::string_view silence =
       "l'imprimante ne répond pas ; le fichier reste dans impressions, mais le système d'impression a peut-être "
-      "pris le document : voyez sa file d'attente avant de l'imprimer à nouveau";  // UTF-8
+      "pris le document : regardez la file d'attente de l'imprimante avant de l'imprimer à nouveau";  // UTF-8
   EXPECT_TRUE(said.ends_with(".txt : " + std::string(silence))) << said;
   EXPECT_GT(waited, 29s);
   EXPECT_LT(waited, 34s);

@@ -12,7 +12,7 @@ constexpr std::string_view kCopyFailed = "Copie d'écran impossible : "_cp;
 // The job is withdrawn, but the print system may have taken it all the same: only the file is sure.
 constexpr const char* kUnansweredReport =
     " : l'imprimante ne répond pas ; le fichier reste dans impressions, mais le système d'impression a peut-être "
-    "pris le document : voyez sa file d'attente avant de l'imprimer à nouveau";  // UTF-8
+    "pris le document : regardez la file d'attente de l'imprimante avant de l'imprimer à nouveau";  // UTF-8
 
 // The row's width, for the error output has everything whole.
 constexpr int kRow = 78;

@@ -154,8 +154,8 @@ TEST(Printer, AScreenCopyThatFailsCostsNothing) {
              false,
              "L'imprimante ne répond pas : 2025-09-15_09-00-00.txt reste dans impressions."_cp,
              "2025-09-15_09-00-00.txt : l'imprimante ne répond pas ; le fichier reste dans "
-             "impressions, mais le système d'impression a peut-être pris le document : voyez sa "
-             "file d'attente avant de l'imprimer à nouveau"_cp},
+             "impressions, mais le système d'impression a peut-être pris le document : regardez la "
+             "file d'attente de l'imprimante avant de l'imprimer à nouveau"_cp},
         Case{"a file in the way",
              Mode::Graphics480,
              {},
