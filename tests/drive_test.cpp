@@ -64,10 +64,15 @@ TEST(Drive, PlaysAPrinterThatRefusesOrDoesNotAnswer) {
     EXPECT_TRUE(said.starts_with("taviprog: 20")) << said;
     EXPECT_TRUE(Contains(said, report)) << said;
   }
-  // One printer at a time.
-  Process both({BuiltExecutable("drive"), "taviprog", "--printer-silent", "--printer-refuses", "lp: non"});
-  ASSERT_TRUE(Eventually([&] { return both.ExitStatus().has_value(); }));
-  EXPECT_EQ(both.ExitStatus(), 2);
+  // One printer at a time, and a seed that is a number.
+  for (const std::vector<std::string>& wrong :
+       {std::vector<std::string>{"--printer-silent", "--printer-refuses", "lp: non"}, {"--seed", "12abc"}}) {
+    std::vector<std::string> command = {BuiltExecutable("drive"), "taviprog"};
+    command.insert(command.end(), wrong.begin(), wrong.end());
+    Process drive(command);
+    ASSERT_TRUE(Eventually([&] { return drive.ExitStatus().has_value(); }));
+    EXPECT_EQ(drive.ExitStatus(), 2) << wrong.front();
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 //
 // and answers each with "= waiting", "= running", "= launcher" or "= exit N". A program that must stop answers
 // "= launcher" when the launcher started it, as PREAU_RETOUR=depart says. The error output is the program's own.
+#include <charconv>
 #include <iostream>
 #include <stdexcept>
 
@@ -55,6 +56,12 @@ std::string_view StateOf(const Player& player) {
 
 constexpr std::string_view kUsage = "usage: drive PROGRAM [--seed N] [--printer-refuses REASON] [--printer-silent]";
 
+std::optional<std::uint64_t> SeedIn(const std::string& text) {
+  std::uint64_t seed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  return error == std::errc{} && end == text.data() + text.size() ? std::optional(seed) : std::nullopt;
+}
+
 HostOptions OptionsOf(const std::vector<std::string>& arguments) {
   HostOptions options{.seed = 0,
                       .diskettes = FindDiskettes(),
@@ -63,8 +70,8 @@ HostOptions OptionsOf(const std::vector<std::string>& arguments) {
   for (std::size_t at = 1; at < arguments.size(); ++at) {
     const std::string& option = arguments[at];
     const bool has_value = at + 1 < arguments.size();
-    if (option == "--seed" && has_value) {
-      options.seed = std::stoull(arguments[++at]);
+    if (option == "--seed" && has_value && SeedIn(arguments[at + 1])) {
+      options.seed = *SeedIn(arguments[++at]);
     } else if (option == "--printer-refuses" && has_value && options.printer == HostOptions::Printer::Prints) {
       options.printer = HostOptions::Printer::Refuses;
       options.printer_reason = arguments[++at];
