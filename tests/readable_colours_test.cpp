@@ -1,4 +1,5 @@
-// Every character that a scenario shows, pauses included, stands out from its background well enough to be read.
+// Every character that a scenario shows, pauses included, stands out from its background well enough to be read; so
+// does every character on the ways that a name missing from the list opens, which the scenarios leave.
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -156,29 +157,110 @@ void PressLooking(Player& player, Key key, Reader& reader, const std::string& ke
   }
 }
 
-TEST_P(EveryProgram, ShowsEveryCharacterReadably) {
-  Reader reader;
-  for (const Scenario& scenario : GetParam().scenarios) {
-    const auto folder = FreshFolder();
-    const auto player = Start(*folder);
-    reader.Look(player->Shown(), "the start");
-    std::string keys;
-    for (const std::string& word : Split(scenario.keys)) {
-      keys += (keys.empty() ? "" : " ") + word;
-      if (const std::optional<Key> key = KeyNamed(word)) {
-        PressLooking(*player, *key, reader, keys);
-      } else if (word == "...") {
-        player->Wait(30s);
-        reader.Look(player->Shown(), keys);
-      } else {
-        for (const char character : word == "@" ? std::string("LEA") : word) {  // The pupil of `Play`.
-          PressLooking(*player, KeyOf(character), reader, keys);
-        }
+/// A way that leads nowhere but to what it shows: no scenario takes it, and only this test follows it.
+struct Detour {
+  Scenario way;
+  /// Played first, in a fresh start for each pupil, until the class holds `class_size` pupils, the bystander
+  /// included: "@" types a name of its own each time.
+  std::string enrolling{};
+  int class_size = 0;
+};
+
+// A name that the list does not hold: the pupil says that it was typed otherwise, or it cannot be kept, or the
+// class is full. Each name that cannot be kept holds a sign that a file cannot take back.
+std::vector<Detour> DetoursOf(const std::string& executable) {
+  static const std::map<std::string, std::vector<Detour>> kDetours = {
+      {"taviprog",
+       {{{"Enter Enter Enter @ Enter Enter", "comme la dernière fois"_cp}},
+        {{"Enter Enter Enter A\"B Enter b Enter", "pas t'inscrire"}},
+        {{"Enter Enter Enter @ Enter b Enter", "40 élèves inscrits"_cp}, "Enter Enter Enter @ Enter b Enter", 40}}},
+      {"bruzprog",
+       {{{"Enter @ Enter a Enter", "comme la dernière fois"_cp}},
+        {{"Enter A\"B Enter b Enter", "pas t'inscrire"}},
+        {{"Enter @ Enter", "40 élèves inscrits"_cp}, "Enter @ Enter b Enter", 40}}},
+      {"plovprog",
+       {{{"Enter Space @ Enter Enter", "comme la dernière fois"_cp}},
+        {{"Enter Space A\"B Enter Down Enter", "pas t'inscrire"}}}},
+      {"korvprog", {{{"Enter A\"B Enter", "pas t'inscrire"}}}},
+      {"vunkprog",
+       {{{"Enter A\"B Enter Down Enter", "pas t'inscrire"}},
+        {{"Enter @ Enter Down Enter", "40 élèves"_cp},
+         "Enter @ Enter Down Enter Space Space Enter Space Esc Down Enter",
+         40}}},
+      {"miradprog",
+       {{{"Enter @ Enter Enter", "comme la dernière fois"_cp}},
+        {{"Enter A\"B Enter Down Enter Enter Enter", "pas t'inscrire"}},
+        {{"Enter @ Enter Down Enter Enter Enter", "40 élèves"_cp}, "Enter @ Enter Down Enter Enter Enter", 40}}},
+      {"mezkaprog",
+       {{{"Enter A\"B Enter", "pas t'inscrire"}}, {{"Enter @ Enter", "50 élèves"_cp}, "Enter @ Enter", 50}}},
+      {"daxilprog",
+       {{{"Enter A\"B Enter Space", "pas t'inscrire"}},
+        {{"Enter @ Enter Space", "40 élèves"_cp}, "Enter @ Enter Space", 40}}},
+      {"voltiprog",
+       {{{"Enter @ Enter Enter", "comme la dernière fois"_cp}},
+        {{"Enter A\"B Enter n Enter", "pas t'inscrire"}},
+        {{"Enter @ Enter n Enter", "50 élèves"_cp}, "Enter @ Enter n Enter", 50}}},
+      {"tolveprog",
+       {{{"Enter A\"B Enter Down Enter", "pas t'inscrire"}},
+        {{"Enter @ Enter Down Enter", "40 élèves"_cp}, "Enter @ Enter Down Enter Space", 40}}},
+  };
+  const auto found = kDetours.find(executable);
+  return found == kDetours.end() ? std::vector<Detour>{} : found->second;
+}
+
+// Where a teacher may set a program in monochrome: the last item of this settings file, 0 for colour or 1.
+const std::map<std::string, std::string> kMonochromeFlags = {{"taviprog", "SYSTEME.TAV"},
+                                                             {"daxilprog", "systeme.dxl"}};
+
+void SetMonochrome(ClassFolder& folder, const std::string& settings) {
+  std::string text = folder.Read(settings);
+  ASSERT_TRUE(text.ends_with("\n0\n")) << settings;
+  text.replace(text.size() - 2, 1, "1");
+  folder.Write(settings, text);
+}
+
+// Each screen on show from the start to the scenario's end. `setting` says how the folder differs.
+void ReadAlong(Player& player, const Scenario& scenario, Reader& reader, const std::string& setting = "") {
+  std::string keys = setting;
+  reader.Look(player.Shown(), keys + "the start");
+  for (const std::string& word : Split(scenario.keys)) {
+    keys += (keys == setting ? "" : " ") + word;
+    if (const std::optional<Key> key = KeyNamed(word)) {
+      PressLooking(player, *key, reader, keys);
+    } else if (word == "...") {
+      player.Wait(30s);
+      reader.Look(player.Shown(), keys);
+    } else {
+      for (const char character : word == "@" ? std::string("LEA") : word) {  // The pupil of `Play`.
+        PressLooking(player, KeyOf(character), reader, keys);
       }
     }
-    // Looking at every pause must not have led the program elsewhere.
-    EXPECT_TRUE(Shows(*player, scenario.reaches)) << scenario.keys;
   }
+  // Looking at every pause must not have led the program elsewhere.
+  EXPECT_TRUE(Shows(player, scenario.reaches)) << setting << scenario.keys;
+}
+
+TEST_P(EveryProgram, ShowsEveryCharacterReadably) {
+  const std::string& executable = GetParam().executable;
+  Reader reader;
+  for (const Scenario& scenario : GetParam().scenarios) ReadAlong(*Start(*FreshFolder()), scenario, reader);
+  if (const auto flag = kMonochromeFlags.find(executable); flag != kMonochromeFlags.end()) {
+    for (const Scenario& scenario : GetParam().scenarios) {
+      const auto folder = FreshFolder();
+      SetMonochrome(*folder, flag->second);
+      ReadAlong(*Start(*folder), scenario, reader, "in monochrome, ");
+    }
+  }
+  for (const auto& [way, enrolling, class_size] : DetoursOf(executable)) {
+    const auto folder = FreshFolder();
+    for (int pupil = 2; pupil <= class_size; ++pupil)
+      Play(*Start(*folder), {enrolling, ""}, "E" + std::to_string(pupil));
+    ReadAlong(*Start(*folder), way, reader, class_size > 0 ? "with" + Number(class_size) + "pupils, " : "");
+  }
+  // Whoever opens the class a second time is told so in the program's notice, with its press-a-key line.
+  const auto folder = FreshFolder();
+  const auto first = Start(*folder);
+  ReadAlong(*Start(*folder), {"", "autre fenêtre"_cp}, reader, "in a second window, ");
   EXPECT_EQ(reader.Report(), "");
 }
 

@@ -15,9 +15,11 @@ inline constexpr Ink kGreenInk{kLightGreen, kBlue};
 inline constexpr Ink kCyanInk{kLightCyan, kBlue};
 inline constexpr Ink kPanelInk{kBlack, kCyan};
 
-/// The press-a-key line.
+/// The press-a-key line, in white: on grey, where white hardly shows, in dark grey.
 constexpr KeyPrompt PressAnyKey(Colour background) {
-  return {{kScreenRows, 1}, {kWhite, background}, " Pour continuer, appuie sur une touche.  "};
+  return {{kScreenRows, 1},
+          {background == kGrey ? kDarkGrey : kWhite, background},
+          " Pour continuer, appuie sur une touche.  "};
 }
 
 inline constexpr Notices kNotices{

@@ -68,7 +68,8 @@ void AskPatience(Machine& m, Cell at, std::string_view text) { ShowPage(m, {at, 
 
 void DrawPanel(Machine& m, const Run& run, Area area, Colour background) {
   EFFACE(m, area, {kWhite, background});
-  if (run.monochrome) BOX1(m, area, {kWhite, background});
+  // White hardly shows on grey: there the frame is dark grey.
+  if (run.monochrome) BOX1(m, area, {background == kGrey ? kDarkGrey : kWhite, background});
 }
 
 void PlaySentences(Machine& m, Run& run, CountsAsDone counted, Cell question_origin,

@@ -67,6 +67,19 @@ TEST_P(EachExercise, PlaysInMonochromeOnEightyColumns) {
   PlayToTheEnd(LoadSeries(folder_.Files(), GetParam() == kQuestions ? "QDESENS1" : "EAU"), GetParam(), 1);
 }
 
+TEST_F(Exercises, InMonochromeTheFrameOfTheRebuiltSentenceShowsOnItsGrey) {
+  SetMonochrome();
+  Enrol({"LEA"});
+  Offer("EAU", SeriesKind::Independent);
+  Player& player = Start();
+  OpenFirstSeries(player);
+  player.Enter("lea");
+  Choose(player, kMixedWords);
+  player.Enter();
+  EXPECT_TRUE(ShowsAt(player, {21, 1}, "┌──"_cp));
+  EXPECT_EQ(player.InkAt({21, 1}), (Ink{kDarkGrey, kGrey}));
+}
+
 TEST_F(Exercises, PlayTheLongestAndThePoorestSentencesThatTheUtilityTakes) {
   Series series{"LIMITES"};
   for (const char* const text : {

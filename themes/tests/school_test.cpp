@@ -46,14 +46,23 @@ TEST_F(School, MainMenuInformsQuitsOnlyOnYesAndHandsOver) {
 }
 
 TEST_F(School, OnlyANewPupilWithAKeepableNameIsRegistered) {
+  struct Case {
+    const char* name;
+    const char* answer;
+    const char* reply;
+    /// Of the press-a-key line: white hardly shows on grey.
+    Colour key_line;
+  };
   Player& player = Start();
   player.Enter();
-  for (const auto& [name, answer, reply] : {std::array{"max", "a", "comme la derni"},
-                                            {"a\"b", "b", "pas t'inscrire"},
-                                            {"Zoé"_cp, "b", "Ton travail"}}) {
+  for (const auto& [name, answer, reply, key_line] : {Case{"max", "a", "comme la derni", kDarkGrey},
+                                                      {"a\"b", "b", "pas t'inscrire", kWhite},
+                                                      {"Zoé"_cp, "b", "Ton travail", kWhite}}) {
     player.Enter(name);
     player.Enter(answer);
     EXPECT_TRUE(Shows(player, reply));
+    EXPECT_TRUE(ShowsAt(player, {25, 2}, "Pour continuer, appuie sur une touche."));
+    EXPECT_EQ(player.InkAt({25, 2}).fg, key_line) << name;
     player.Press(Space);
   }
   player.Press(Escape);
@@ -67,6 +76,7 @@ TEST_F(School, AFullClassStillKnowsItsPupils) {
   player.Enter();
   player.Enter("max");
   EXPECT_TRUE(Shows(player, "Il y a déjà 40 élèves inscrits"_cp));
+  EXPECT_EQ(player.InkAt({25, 2}), (Ink{kDarkGrey, kGrey}));
   player.Enter();
   player.Enter("e40");
   EXPECT_TRUE(player.Glimpsed(" Bonjour E40"));
