@@ -1,5 +1,6 @@
-// Every character that a scenario shows, pauses included, stands out from its background well enough to be read; so
-// does every character on the ways that a name missing from the list opens, which the scenarios leave.
+// Every character that a scenario shows, pauses included, stands out from its background well enough to be read. So
+// does every character on ways that the scenarios leave: where a name missing from the list leads, the same
+// scenarios in monochrome, and the notice of a second window.
 #include <cmath>
 #include <cstring>
 #include <map>
