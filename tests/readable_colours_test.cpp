@@ -1,8 +1,9 @@
 // Every character that a scenario shows, pauses included, stands out from its background well enough to be read. So
 // does every character on ways that the scenarios leave: where a name missing from the list leads, the same
-// scenarios in monochrome, and the notice of a second window.
+// scenarios in monochrome and where a printout cannot be kept, and the notice of a second window.
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <sstream>
 
@@ -244,7 +245,18 @@ void ReadAlong(Player& player, const Scenario& scenario, Reader& reader, const s
 TEST_P(EveryProgram, ShowsEveryCharacterReadably) {
   const std::string& executable = GetParam().executable;
   Reader reader;
-  for (const Scenario& scenario : GetParam().scenarios) ReadAlong(*Start(*FreshFolder()), scenario, reader);
+  for (const Scenario& scenario : GetParam().scenarios) {
+    const auto folder = FreshFolder();
+    ReadAlong(*Start(*folder), scenario, reader);
+    if (folder->Printed().empty()) continue;
+    // The teacher's notice that a printout could not be kept, or the bottom row that a screen copy failed.
+    const auto refused = FreshFolder();
+    std::filesystem::remove_all(refused->Files().PathOf("impressions"));
+    refused->Write("impressions", "");
+    Scenario unprinted = scenario;
+    if (!scenario.unprinted.empty()) unprinted.reaches = scenario.unprinted;
+    ReadAlong(*Start(*refused), unprinted, reader, "where nothing can be printed, ");
+  }
   if (const auto flag = kMonochromeFlags.find(executable); flag != kMonochromeFlags.end()) {
     for (const Scenario& scenario : GetParam().scenarios) {
       const auto folder = FreshFolder();
