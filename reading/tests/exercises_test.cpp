@@ -27,10 +27,21 @@ class Exercises : public InClass {
     EXPECT_TRUE(RanCleanly(player));
   }
 
+  // LEA at the first wait of an exercise on the series EAU.
+  Player& BeginOnEau(Exercise exercise, int level = 1) {
+    Offer("EAU", SeriesKind::Independent);
+    return BeginOffered(exercise, level);
+  }
+
   // Up to the first wait of an exercise on one sentence.
   Player& Begin(const std::string& sentence, Exercise exercise, int level = 5) {
     folder_.Write("UNE.TAV", "1,1\n" + Quoted(sentence) + ",\"\",0,\"\",1,loup\n");
     Offer("UNE", SeriesKind::Story);
+    return BeginOffered(exercise, level);
+  }
+
+  // LEA at the first wait of an exercise on the only series offered.
+  Player& BeginOffered(Exercise exercise, int level) {
     Enrol({"LEA"}, level);
     Player& player = Start();
     OpenFirstSeries(player);
@@ -69,13 +80,7 @@ TEST_P(EachExercise, PlaysInMonochromeOnEightyColumns) {
 
 TEST_F(Exercises, InMonochromeTheFrameOfTheRebuiltSentenceShowsOnItsGrey) {
   SetMonochrome();
-  Enrol({"LEA"});
-  Offer("EAU", SeriesKind::Independent);
-  Player& player = Start();
-  OpenFirstSeries(player);
-  player.Enter("lea");
-  Choose(player, kMixedWords);
-  player.Enter();
+  Player& player = BeginOnEau(kMixedWords);
   EXPECT_TRUE(ShowsAt(player, {21, 1}, "┌──"_cp));
   EXPECT_EQ(player.InkAt({21, 1}), (Ink{kDarkGrey, kGrey}));
 }
@@ -165,13 +170,7 @@ TEST_F(Exercises, DecodingRestoresCapitalsAndGivesAPairAsAnAid) {
 }
 
 TEST_F(Exercises, WrongAndLateAnswersAreCounted) {
-  Enrol({"LEA"}, 3);
-  Offer("EAU", SeriesKind::Independent);
-  Player& player = Start();
-  OpenFirstSeries(player);
-  player.Enter("lea");
-  Choose(player, kMixedWords);
-  player.Enter();
+  Player& player = BeginOnEau(kMixedWords, 3);
   player.Enter("b");
   EXPECT_TRUE(Shows(player, "Et  si !!!"));
   player.Press({Space, Escape});
